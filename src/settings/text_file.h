@@ -1,0 +1,29 @@
+// Plain text files as every file format of the game stores them: single-byte (Latin-1)
+// characters and CR LF line ends. Inside the program text is UTF-8.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vemori {
+
+// Reads the whole file as bytes; throws FileError when it cannot be read.
+std::string ReadFileBytes(const std::filesystem::path& path);
+
+// Splits bytes into lines, accepting CR LF, LF and a missing final line end.
+std::vector<std::string> SplitLines(std::string_view bytes);
+
+// Writes bytes to a temporary file in the same folder and renames it over the target, so a
+// failed write never leaves a half-written file. Throws FileError("Unable to write to <path>").
+void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+std::string Latin1ToUtf8(std::string_view latin1);
+// Characters outside Latin-1 become '?'.
+std::string Utf8ToLatin1(std::string_view utf8);
+
+// Paths may be stored with "\" separators; this turns them into "/" for the file system.
+std::string NormalizeSeparators(std::string_view path);
+
+}  // namespace vemori
