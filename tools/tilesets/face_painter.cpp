@@ -8,6 +8,10 @@
 #include <QRadialGradient>
 #include <QtMath>
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace tilesets {
@@ -75,7 +79,7 @@ void Coin(QPainter& p, const Style& s, QPointF c, double r, const QColor& colour
   p.setBrush(s.paper);
   p.drawEllipse(c, r * 0.72, r * 0.72);
   // Eight notches on the rim, the old coin pattern.
-  if (r >= 9) {
+  if (r * p.transform().m11() >= 6) {
     for (int k = 0; k < 8; ++k) {
       const double a = k * M_PI / 4;
       p.drawEllipse(c + QPointF(std::cos(a), std::sin(a)) * r * 0.86, r * 0.07, r * 0.07);
@@ -187,7 +191,7 @@ void Stick(QPainter& p, const Style& s, QPointF c, double length, const QColor& 
     p.setBrush(colour);
     p.drawRoundedRect(body, width * 0.35, width * 0.35);
     p.setBrush(s.paper);
-    p.drawRect(QRectF(-width / 2, -0.9, width, 1.8));
+    p.drawRect(QRectF(-width / 2, -0.6, width, 1.2));
     p.restore();
     return;
   }
@@ -530,7 +534,7 @@ void Spring(QPainter& p, const Style& s) {
   Branch(p, s, limb, 3);
   for (auto [x, y, r] :
        {std::tuple{26.0, 38.0, 11.0}, std::tuple{40.0, 28.0, 13.0}, std::tuple{56.0, 36.0, 11.0},
-        std::tuple{34.0, 48.0, 9.0}, std::tuple{50.0, 48.0, 9.0}}) {
+        std::tuple{34.0, 48.0, 9.0}, std::tuple{50.0, 48.0, 9.0}, std::tuple{41.0, 40.0, 10.0}}) {
     p.setPen(Qt::NoPen);
     p.setBrush(s.petalPink);
     p.drawEllipse(QPointF(x, y), r, r * 0.85);
@@ -579,23 +583,16 @@ void MapleLeaf(QPainter& p, QPointF c, double r, double angle, const QColor& col
   p.save();
   p.translate(c);
   p.rotate(angle);
-  QPainterPath leaf;
-  const int points = 5;
-  for (int k = 0; k < points * 2; ++k) {
-    const double a = -M_PI / 2 + k * M_PI / points;
-    const double rr = k % 2 == 0 ? r : r * 0.45;
-    const QPointF q(std::cos(a) * rr, std::sin(a) * rr * (k == 0 ? 1.0 : 0.95));
-    if (k == 0)
-      leaf.moveTo(q);
-    else
-      leaf.lineTo(q);
+  // Five pointed lobes, the middle one longest, on a short stalk.
+  for (auto [a, length] : {std::pair{-90.0, 1.0}, std::pair{-38.0, 0.85}, std::pair{-142.0, 0.85},
+                           std::pair{18.0, 0.55}, std::pair{162.0, 0.55}}) {
+    const double rad = qDegreesToRadians(a);
+    const QPointF tip(std::cos(rad) * r * length, std::sin(rad) * r * length);
+    Leaf(p, QPointF(0, 0), tip, r * length * 0.36, colour);
+    Leaf(p, QPointF(0, 0), tip, -r * length * 0.36, colour);
   }
-  leaf.closeSubpath();
-  p.setPen(Qt::NoPen);
-  p.setBrush(colour);
-  p.drawPath(leaf);
-  p.setPen(QPen(colour, 1.4));
-  p.drawLine(QPointF(0, 0), QPointF(0, r * 0.95));
+  p.setPen(QPen(colour, r * 0.12, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(0, 0), QPointF(0, r * 0.8));
   p.restore();
 }
 
@@ -607,10 +604,10 @@ void Autumn(QPainter& p, const Style& s) {
   limb.moveTo(6, 56);
   limb.cubicTo(22, 52, 34, 60, 48, 58);
   Branch(p, s, limb, 3);
-  MapleLeaf(p, {22, 46}, 11, -15, s.red);
-  MapleLeaf(p, {44, 66}, 12, 20, Shade(s.petalYellow, 80));
-  MapleLeaf(p, {24, 80}, 10, -30, s.red);
-  MapleLeaf(p, {58, 86}, 8, 40, s.red);
+  MapleLeaf(p, {22, 46}, 13, -15, s.red);
+  MapleLeaf(p, {46, 68}, 14, 20, Shade(s.petalYellow, 80));
+  MapleLeaf(p, {22, 82}, 11, -30, s.red);
+  MapleLeaf(p, {62, 88}, 9, 40, s.red);
 }
 
 void Snowflake(QPainter& p, QPointF c, double r, const QColor& colour) {
@@ -717,7 +714,28 @@ void Season(QPainter& p, const Style& s, int index) {
 
 // ---------------------------------------------------------------- face
 
-void Blank(QPainter& p, const Style& s, int width, int height) {
+// Soft cloudy streaks of a stone face, different on every face but the same on
+// every run.
+void Veins(QPainter& p, const QColor& colour, int face, int width, int height) {
+  std::uint32_t state = 2654435761u * static_cast<std::uint32_t>(face + 7);
+  auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) / double(1u << 24);
+  };
+  p.save();
+  p.setBrush(Qt::NoBrush);
+  for (int k = 0; k < 4; ++k) {
+    QPainterPath vein;
+    vein.moveTo(-0.1 * width, next() * height);
+    vein.cubicTo(next() * width, next() * height, next() * width, next() * height, 1.1 * width,
+                 next() * height);
+    p.setPen(QPen(colour, width * (0.04 + 0.1 * next()), Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(vein);
+  }
+  p.restore();
+}
+
+void Blank(QPainter& p, const Style& s, int face, int width, int height) {
   p.resetTransform();
   p.setPen(Qt::NoPen);
   if (s.flat) {
@@ -728,6 +746,7 @@ void Blank(QPainter& p, const Style& s, int width, int height) {
     g.setColorAt(1, s.faceDark);
     p.fillRect(0, 0, width, height, g);
   }
+  if (s.veins.isValid()) Veins(p, s.veins, face, width, height);
   // A 1-pixel outline, then a soft bevel inside it: light on the top, dark on the right.
   p.setRenderHint(QPainter::Antialiasing, false);
   const int bevel = std::max(1, width / 36);
@@ -751,7 +770,7 @@ QImage PaintFace(const Style& s, int face, int width, int height) {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  Blank(p, s, width, height);
+  Blank(p, s, face, width, height);
   if (face >= 1 && face <= 9) {
     Characters(p, s, face);
   } else if (face <= 18) {

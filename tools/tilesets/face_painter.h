@@ -14,6 +14,7 @@ struct Style {
   QColor faceLight, faceDark;  // face gradient, top left to bottom right
   QColor edge;                 // 1-pixel outline on the face's own border
   QColor bevelLight, bevelDark;
+  QColor veins;                  // translucent streaks across the face; invalid for none
   QColor red, green, blue, ink;  // suit colours; ink for the numerals and winds
   QColor gold;                   // accents on the one of dots and the bird
   QColor paper;                  // inside of coins and frames (normally the face)
