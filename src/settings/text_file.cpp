@@ -11,11 +11,20 @@
 namespace vemori {
 
 std::string ReadFileBytes(const std::filesystem::path& path) {
+  const std::string error = "Unable to read " + path.string();
+  std::error_code ec;
+  // A folder opens as a stream on Linux and fails only while being read, with another
+  // exception type; turn it away first.
+  if (std::filesystem::is_directory(path, ec)) throw FileError(error);
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw FileError("Unable to read " + path.string());
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw FileError("Unable to read " + path.string());
-  return bytes;
+  if (!in) throw FileError(error);
+  try {
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw FileError(error);
+    return bytes;
+  } catch (const std::ios_base::failure&) {
+    throw FileError(error);
+  }
 }
 
 std::vector<std::string> SplitLines(std::string_view bytes) {

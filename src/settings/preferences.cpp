@@ -1,0 +1,275 @@
+// The key table of "Vemori.ini": one row per key, in the order the close sequence writes them.
+#include "settings/preferences.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <type_traits>
+#include <variant>
+
+namespace vemori {
+
+namespace {
+
+using Member =
+    std::variant<int Options::*, bool Options::*, std::string Options::*, Color Options::*>;
+
+struct Key {
+  const char* name;
+  Member member;
+  bool reset;  // the default replaces the stored value when the file comes from another title
+};
+
+// "CurrentVersion", "SpeedFall" and the window rectangle have rules of their own and are
+// handled around this table; their place in the write order is marked by the functions below.
+constexpr Key kOptionKeys[] = {
+    {"Highlight", &Options::Highlight, false},
+    {"Invert", &Options::Invert, false},
+    {"ShowMoves", &Options::ShowMoves, false},
+    {"PlayMusic", &Options::PlayMusic, false},
+    {"PlaySounds", &Options::PlaySounds, false},
+    {"CurrentPlayer1", &Options::CurrentPlayer1, false},
+    {"ColorBackground", &Options::ColorBackground, false},
+    {"Background", &Options::Background, true},
+    {"BoardNumber", &Options::BoardNumber, false},
+    {"LastBoard", &Options::LastBoard, false},
+    {"MidiNumber", &Options::MidiNumber, true},
+    {"Tileset", &Options::Tileset, true},
+    {"SetRes800", &Options::SetRes800, false},
+    {"LastLoadedTileset", &Options::LastLoadedTileset, true},
+    {"LastLoadedBackground", &Options::LastLoadedBackground, true},
+    {"StartDirectly", &Options::StartDirectly, false},
+    {"StartMusic", &Options::StartMusic, false},
+    {"ShowHallOfFame", &Options::ShowHallOfFame, false},
+    {"ShowFave", &Options::ShowFave, false},
+    {"ShowNext", &Options::ShowNext, false},
+    {"ShowToolbar", &Options::ShowToolbar, false},
+    {"ShowStatus", &Options::ShowStatus, false},
+    {"ShowGirls", &Options::ShowGirls, false},
+    {"FullScreen", &Options::FullScreen, false},
+    {"CoolMenu", &Options::CoolMenu, false},
+    {"CoolMouse", &Options::CoolMouse, false},
+    {"CoolStatus", &Options::CoolStatus, false},
+    {"CoolToolbar", &Options::CoolToolbar, false},
+    {"Gradient", &Options::Gradient, false},
+    {"TileRivers", &Options::TileRivers, false},
+    {"ShowTime", &Options::ShowTime, false},
+    {"FlatButtons", &Options::FlatButtons, false},
+    {"EnableHall", &Options::EnableHall, false},
+    {"Shadows", &Options::Shadows, false},
+    {"Vertical", &Options::Vertical, false},
+    {"Winnable", &Options::Winnable, false},
+    {"Shuffable", &Options::Shuffable, false},
+    {"JokerAllow", &Options::JokerAllow, false},
+    {"Animate", &Options::Animate, false},
+    {"AnimateTiles", &Options::AnimateTiles, false},
+    {"AnimatePause", &Options::AnimatePause, false},
+    {"AnimateClicks", &Options::AnimateClicks, false},
+    {"AnimateSlider", &Options::AnimateSlider, false},
+    {"AnimateNext", &Options::AnimateNext, false},
+    {"AnimateChain", &Options::AnimateChain, false},
+    {"AnimateCursor", &Options::AnimateCursor, false},
+    {"AnimateHashira", &Options::AnimateHashira, false},
+    {"StretchBackground", &Options::StretchBackground, false},
+    {"StretchTileset", &Options::StretchTileset, false},
+    {"KeepRatio", &Options::KeepRatio, false},
+    {"StartLevel", &Options::StartLevel, false},
+    {"PauseFocus", &Options::PauseFocus, false},
+    {"ShowTile", &Options::ShowTile, false},
+    {"OnlyPossible", &Options::OnlyPossible, false},
+    {"HighlightSlider", &Options::HighlightSlider, false},
+    {"RandomMusic", &Options::RandomMusic, false},
+    {"PreviewBack", &Options::PreviewBack, false},
+    {"ShowRomanized", &Options::ShowRomanized, false},
+    {"EnableMOD", &Options::EnableMOD, false},
+    {"BorderColor", &Options::BorderColor, false},
+    {"AutoSave", &Options::AutoSave, true},
+    {"QuickSaved", &Options::QuickSaved, false},
+    // "SpeedFall" follows here.
+    {"RandomSeed", &Options::RandomSeed, false},
+    {"CustomColors", &Options::CustomColors, false},
+    // The window rectangle follows here.
+    {"PreviousRes", &Options::PreviousRes, false},
+    {"Maximize", &Options::Maximize, false},
+    {"Language", &Options::Language, false},
+    {"FontCharset", &Options::FontCharset, false},
+    {"FontColor", &Options::FontColor, false},
+    {"FontName", &Options::FontName, false},
+    {"FontSize", &Options::FontSize, false},
+    {"FontBold", &Options::FontBold, false},
+    {"FontItalic", &Options::FontItalic, false},
+};
+
+const char* const S = kPreferencesSection;
+
+void ReadKey(const IniFile& ini, const Key& key, Options& options) {
+  std::visit(
+      [&](auto member) {
+        using T = std::remove_reference_t<decltype(options.*member)>;
+        T& field = options.*member;
+        if constexpr (std::is_same_v<T, bool>) {
+          field = ini.ReadBool(S, key.name, field);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+          field = ini.ReadString(S, key.name, field);
+        } else {
+          field = static_cast<T>(ini.ReadInteger(S, key.name, static_cast<std::int32_t>(field)));
+        }
+      },
+      key.member);
+}
+
+void WriteKey(IniFile& ini, const Key& key, const Options& options) {
+  std::visit(
+      [&](auto member) {
+        using T = std::remove_cvref_t<decltype(options.*member)>;
+        const T& field = options.*member;
+        if constexpr (std::is_same_v<T, bool>) {
+          ini.WriteBool(S, key.name, field);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+          ini.WriteString(S, key.name, field);
+        } else {
+          ini.WriteInteger(S, key.name, static_cast<std::int32_t>(field));
+        }
+      },
+      key.member);
+}
+
+bool IsKey(const Key& key, const char* name) {
+  return std::string_view(key.name) == name;
+}
+
+bool IsHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+}  // namespace
+
+bool IsSameVersion(const IniFile& ini) {
+  return ini.ReadString(S, "CurrentVersion", kProgramTitle) == kProgramTitle;
+}
+
+Options ReadPreferences(const IniFile& ini, int screenWidth, int screenHeight) {
+  Options options;
+  options.CurrentVersion = ini.ReadString(S, "CurrentVersion", kProgramTitle);
+  const bool same = options.CurrentVersion == kProgramTitle;
+  const Options defaults;
+  for (const Key& key : kOptionKeys) {
+    if (key.reset && !same) continue;  // keeps the default
+    ReadKey(ini, key, options);
+  }
+  options.SpeedFall = FallSpeedFromStored(ini.ReadInteger(S, "SpeedFall", 1));
+
+  options.XPos = 0;
+  options.YPos = 0;
+  options.WPos = std::min(800, screenWidth);
+  options.HPos = std::min(600, screenHeight) - 24;
+  if (same) {
+    options.XPos = ini.ReadInteger(S, "XPos", options.XPos);
+    options.YPos = ini.ReadInteger(S, "YPos", options.YPos);
+    options.WPos = ini.ReadInteger(S, "WPos", options.WPos);
+    options.HPos = ini.ReadInteger(S, "HPos", options.HPos);
+  }
+  options.PreviousRes = ini.ReadInteger(S, "PreviousRes", screenWidth);
+
+  options.Launches = ini.ReadInteger(S, "Launches", defaults.Launches);
+  options.Hentai = ini.ReadBool(S, "Hentai", defaults.Hentai);
+  return options;
+}
+
+int CountLaunch(IniFile& ini) {
+  const std::int32_t stored = ini.ReadInteger(S, "Launches", 0);
+  const std::int32_t count = stored == INT32_MAX ? stored : stored + 1;
+  ini.WriteInteger(S, "Launches", count);
+  ini.Save();
+  return count;
+}
+
+void WritePreferences(IniFile& ini, const Options& options) {
+  ini.WriteString(S, "CurrentVersion", kProgramTitle);
+  for (const Key& key : kOptionKeys) {
+    if (IsKey(key, "RandomSeed"))
+      ini.WriteInteger(S, "SpeedFall", FallSpeedToStored(options.SpeedFall));
+    if (IsKey(key, "PreviousRes")) {
+      ini.WriteInteger(S, "XPos", options.XPos);
+      ini.WriteInteger(S, "YPos", options.YPos);
+      ini.WriteInteger(S, "WPos", options.WPos);
+      ini.WriteInteger(S, "HPos", options.HPos);
+    }
+    WriteKey(ini, key, options);
+  }
+}
+
+void WriteLanguageNow(IniFile& ini, std::string_view language) {
+  ini.WriteString(S, "Language", language);
+  ini.Save();
+}
+
+void WriteMaximizeNow(IniFile& ini, bool maximized) {
+  ini.WriteBool(S, "Maximize", maximized);
+  ini.Save();
+}
+
+void WriteHentaiNow(IniFile& ini, bool alternative) {
+  ini.WriteBool(S, "Hentai", alternative);
+  ini.Save();
+}
+
+std::string ReadMenuLanguage(const IniFile& ini) {
+  return ini.ReadString(S, "Language", "English");
+}
+
+double FallSpeedFromStored(int stored) {
+  return stored == 0 ? 0.5 : static_cast<double>(stored);
+}
+
+int FallSpeedToStored(double speed) {
+  return static_cast<int>(speed);
+}
+
+std::array<std::string, kCustomColorCount> CustomColorLines(std::string_view stored) {
+  std::array<std::string, kCustomColorCount> lines;
+  for (int i = 0; i < kCustomColorCount; ++i) {
+    // A group that is not six hexadecimal digits (a damaged or shortened key) reads as white,
+    // so it cannot shift the colours that follow it when the key is written back.
+    std::string group = "FFFFFF";
+    const std::size_t at = static_cast<std::size_t>(6 * i);
+    if (stored.size() >= at + 6) {
+      const std::string_view digits = stored.substr(at, 6);
+      if (std::all_of(digits.begin(), digits.end(), IsHexDigit)) group = std::string(digits);
+    }
+    lines[static_cast<std::size_t>(i)] =
+        std::string("Color") + static_cast<char>('A' + i) + "=" + group;
+  }
+  return lines;
+}
+
+std::string CustomColorsFromLines(const std::array<std::string, kCustomColorCount>& lines) {
+  std::string stored;
+  for (const std::string& line : lines) {
+    const std::size_t eq = line.find('=');
+    std::string group = eq == std::string::npos ? std::string() : line.substr(eq + 1, 6);
+    if (group.size() != 6 || !std::all_of(group.begin(), group.end(), IsHexDigit)) group = "FFFFFF";
+    stored += group;
+  }
+  return stored;
+}
+
+std::array<Color, kCustomColorCount> CustomColorValues(std::string_view stored) {
+  std::array<Color, kCustomColorCount> colors{};
+  const auto lines = CustomColorLines(stored);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    colors[i] = static_cast<Color>(std::stoul(lines[i].substr(7), nullptr, 16));
+  return colors;
+}
+
+std::string CustomColorsFromValues(const std::array<Color, kCustomColorCount>& colors) {
+  std::string stored;
+  for (Color color : colors) {
+    char group[8];
+    std::snprintf(group, sizeof group, "%06X", static_cast<unsigned>(color & 0xFFFFFFu));
+    stored += group;
+  }
+  return stored;
+}
+
+}  // namespace vemori
