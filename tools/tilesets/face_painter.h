@@ -3,14 +3,12 @@
 
 #include <QColor>
 #include <QImage>
-#include <QString>
 
 namespace tilesets {
 
 // A look: the face material and the inks. Symbols are drawn in a design box of
 // 80 x 100 units, scaled to the cell, so one look serves every cell size.
 struct Style {
-  QString name;
   QColor faceLight, faceDark;  // face gradient, top left to bottom right
   QColor edge;                 // 1-pixel outline on the face's own border
   QColor bevelLight, bevelDark;
@@ -21,7 +19,7 @@ struct Style {
   bool flat = false;             // flat shapes, no shading
   double weight = 1.0;           // stroke boost for characters (bold looks, small cells)
   // Colours of the little paintings on flowers and seasons.
-  QColor petalPink, petalPurple, petalYellow, leaf, leafDark, branch, sky, water;
+  QColor petalPink, petalPurple, petalYellow, leaf, leafDark, branch, water;
 };
 
 // Face 1..43 at width x height pixels.

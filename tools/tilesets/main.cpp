@@ -29,6 +29,8 @@ tilesets::FacePainter With(const tilesets::Style& style) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Painting needs no screen; this also runs where there is no display.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);  // fonts need the application object
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);

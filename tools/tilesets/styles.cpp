@@ -5,7 +5,6 @@ namespace tilesets {
 
 Style IvoryStyle() {
   Style s;
-  s.name = QStringLiteral("Ivory");
   s.faceLight = QColor(0xFC, 0xF8, 0xEC);
   s.faceDark = QColor(0xEC, 0xE1, 0xC6);
   s.edge = QColor(0x8A, 0x7A, 0x58);
@@ -23,14 +22,12 @@ Style IvoryStyle() {
   s.leaf = QColor(0x56, 0xA0, 0x3E);
   s.leafDark = QColor(0x2E, 0x6B, 0x2A);
   s.branch = QColor(0x6B, 0x44, 0x23);
-  s.sky = QColor(0xCF, 0xE3, 0xF5);
   s.water = QColor(0x3B, 0x7C, 0xC4);
   return s;
 }
 
 Style JadeStyle() {
   Style s;
-  s.name = QStringLiteral("Jade");
   s.faceLight = QColor(0x2C, 0x86, 0x67);
   s.faceDark = QColor(0x0E, 0x47, 0x35);
   s.veins = QColor(0xC8, 0xFF, 0xE6, 16);
@@ -49,14 +46,12 @@ Style JadeStyle() {
   s.leaf = QColor(0xA6, 0xE6, 0xA4);
   s.leafDark = QColor(0x74, 0xC8, 0x8E);
   s.branch = QColor(0xE0, 0xBC, 0x90);
-  s.sky = QColor(0x9C, 0xD2, 0xFF);
   s.water = QColor(0x9C, 0xD2, 0xFF);
   return s;
 }
 
 Style BoldStyle() {
   Style s;
-  s.name = QStringLiteral("Bold");
   s.flat = true;
   s.weight = 1.7;
   s.faceLight = s.faceDark = QColor(0xFF, 0xFF, 0xFF);
@@ -75,7 +70,6 @@ Style BoldStyle() {
   s.leaf = QColor(0x00, 0x9E, 0x4F);
   s.leafDark = QColor(0x00, 0x74, 0x3A);
   s.branch = QColor(0x5A, 0x3A, 0x1E);
-  s.sky = QColor(0xCC, 0xE4, 0xFF);
   s.water = QColor(0x00, 0x62, 0xC4);
   return s;
 }

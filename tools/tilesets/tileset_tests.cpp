@@ -133,6 +133,8 @@ TEST(ShippedTilesets, CutIntoFortyThreeDistinctFaces) {
 }  // namespace tilesets
 
 int main(int argc, char** argv) {
+  // Painting needs no screen; this also runs where there is no display.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
