@@ -1,0 +1,267 @@
+// Screen modes, game dispatch, the clock tick, pause and focus, and the drawing gates.
+#include "shell/engine.h"
+
+namespace vemori {
+
+using enum ScreenMode;
+
+namespace {
+
+const char* const kNoMoreMoves = "SORRY, NO MORE MOVES !!";
+
+bool OutsideGames(ScreenMode m) { return m == smNone || m >= smWelcome; }
+
+}  // namespace
+
+void Engine::ShowStatus(const std::string& text) {
+  status.Show(text);
+  host_.StatusChanged();
+}
+
+void Engine::IM(ScreenMode newMode) {
+  const ScreenMode old = mode;
+  if (old == smSlider || old == smHashira) host_.ShowFond();
+  // Moving from one game to another forgets which Hall of Fame line was just added.
+  if (newMode != old && !OutsideGames(old) && !OutsideGames(newMode)) hallNewBoard = hallNewRank = 0;
+  mode = newMode;
+  screen.fastTimer = false;
+  if (IsGameMode(newMode)) {
+    screen.sameGameVisible = true;
+    screen.titleVisible = false;
+  }
+  screen.welcomeVisible = newMode == smWelcome && !StartupPending;
+  if (newMode == smSlider || newMode == smHashira || (newMode >= smWelcome && newMode <= smGameOver))
+    host_.ShowFond();
+  screen.hashiraPanels = newMode == smHashira;
+  screen.sliderPanels = newMode == smSlider;
+  screen.fastTimer = newMode == smHashira || newMode == smWelcome || newMode == smPaused;
+  UpdateCommands();
+  screen.popupAttached = newMode != smEditor;
+  host_.ModeChanged();
+}
+
+void Engine::UpdateCommands() {
+  const ScreenMode m = mode;
+  commands.back = m == smSolitaire || m == smTwoPlayers || m == smRivers || m == smClicks;
+  commands.hint = m == smSolitaire || m == smRivers;
+  commands.pause = IsGameMode(m) || m == smPaused;
+  commands.shuffle = m == smSolitaire || m == smTwoPlayers || m == smRivers;
+  commands.restart = m == smSolitaire || m == smRivers || m == smClicks;
+  commands.stop = IsGameMode(m);
+  commands.saveGame = m == smSolitaire || m == smRivers || m == smSlider;
+}
+
+void Engine::InitVar() {
+  clock.TurnOfPlayer2 = false;
+  clock.total1 = clock.total2 = 0;
+  clock.memoryCountdown = 0;
+  play.gameOverPending = play.gameOverShown = false;
+  play.clickInProgress = false;
+  play.hintCounter = play.hint1 = play.hint2 = 0;
+  clock.ElapsedSeconds = 0;
+  play.FirstPick = play.SecondPick = 0;
+  clock.PenaltySeconds = 0;
+  play.HoverTile = 0;
+  clock.frozenElapsed = clock.frozenTurn1 = clock.frozenTurn2 = 0;
+  play.noMoreMovesShown = false;
+}
+
+void Engine::SetPauseButtons() {
+  screen.pauseContinue = false;
+  host_.ModeChanged();
+}
+
+void Engine::NewGame() {
+  // Other games route here by their mode or board number once they exist; two-player Solitaire
+  // only by its mode, so that after a two-player game a new one-player game starts.
+  if (mode == smTwoPlayers)
+    TwoPlayers();
+  else
+    RandomSolitaireGame1Click();
+}
+
+void Engine::RandomSolitaireGame1Click() {
+  opt.SpecificGame = false;
+  BeginGame();
+}
+
+void Engine::NewSpecificGame1Click() {
+  opt.SpecificGame = true;
+  Reseed();
+  BeginGame();
+}
+
+int Engine::NewRandomSeed(bool limitTo9999) {
+  opt.RandomSeed = static_cast<int>(rng.Next(limitTo9999 ? 9999 : kMaxSeed)) + 1;
+  return opt.RandomSeed;
+}
+
+void Engine::Reseed() {
+  const TimeOfDay t = host_.UtcTimeOfDay();
+  rng.Reseed(t.hour, t.minute, t.second, t.millisecond);
+}
+
+void Engine::BeginGame() {
+  InitVar();
+  SetPauseButtons();
+  if (BoardNumber >= 1000) BoardNumber = layouts.checked > 0 ? layouts.checked : LastBoard;
+  PrepareBoard();
+  const bool specific = opt.SpecificGame;
+  if (opt.Animate && (IsGameMode(mode) || mode > smWelcome) && !specific) FullRedraw();
+  if (mode != smEditor) IM(smSolitaire);
+  if (opt.Winnable)
+    CreateBoard();
+  else
+    PlainDeal();
+  host_.SetMargeHaute();
+  if (specific && opt.RandomSeed > 0)
+    ShowStatus(Tr("Specific Board started. Random Seed #") + std::to_string(opt.RandomSeed));
+  FullRedraw();
+  host_.ShowPanelHOF();
+  if (!(status.Remaining() > 1 && status.text != "      " + Tr(kNoMoreMoves)))
+    ShowStatus(Tr("New game started."));
+  clock.Start(Now());
+}
+
+void Engine::TwoPlayers() {
+  InitVar();
+  if (BoardNumber >= 1000) BoardNumber = layouts.checked > 0 ? layouts.checked : LastBoard;
+  PrepareBoard();
+  const bool specific = opt.SpecificGame;
+  if (opt.Animate && (IsGameMode(mode) || mode > smWelcome) && !specific) FullRedraw();
+  if (opt.Winnable)
+    CreateBoard();
+  else
+    PlainDeal();
+  if (mode == smPaused) SetPauseButtons();
+  ShowStatus(Tr("Two-Player Solitaire started."));
+  IM(smTwoPlayers);
+  host_.SetMargeHaute();
+  if (specific && opt.RandomSeed > 0)
+    ShowStatus(Tr("Specific Board started. Random Seed #") + std::to_string(opt.RandomSeed));
+  host_.ShowPanelHOF();
+  FullRedraw();
+  if (!(status.Remaining() > 1 && status.text != "      " + Tr(kNoMoreMoves)))
+    ShowStatus(Tr("New game started."));
+  const std::int64_t now = Now();
+  clock.Start(now);
+  clock.StartTwoPlayers(now);
+}
+
+void Engine::Stop() {
+  if (mode == smPaused) SetPauseButtons();
+  IM(smWelcome);
+  host_.ShowFond();
+  host_.ShowPanelHOF();
+}
+
+void Engine::HandDown() {
+  // The pressed shape of the cool cursor is the window's business; nothing else happens here.
+}
+
+void Engine::ButtonDown(MouseButton button, int x, int y) {
+  if (clock.memoryCountdown > 0) return;
+  const bool board = (mode >= smSolitaire && mode <= smClicks) || mode == smEditor;
+  if (!board) return;
+  // Columns and rows count from the board origin; the hit test itself works on the point in
+  // playing-area coordinates, as the tiles are drawn.
+  const int bx = x - geo.originX;
+  const int by = y - geo.originY;
+  play.clickInProgress = false;
+  if (button != MouseButton::Left && mode != smEditor) return;
+  if ((mode >= smSolitaire && mode <= smMemory) || mode == smEditor) {
+    const int hw = geo.tileWidth / 2 > 0 ? geo.tileWidth / 2 : 1;
+    const int hh = geo.tileHeight / 2 > 0 ? geo.tileHeight / 2 : 1;
+    ChoisitPai(x, y, bx / hw, by / hh, button);
+  }
+}
+
+// ---- The clock tick ------------------------------------------------------------------------
+
+void Engine::Temps() {
+  if (status.Tick(opt.CoolStatus)) host_.StatusChanged();
+  if (mode >= smSolitaire && mode <= smMemory) {
+    clock.ElapsedSeconds = static_cast<int>((Now() - clock.startTick) / 1000);
+    if (clock.ShownSeconds() >= kTimeLimitSeconds) Stop();
+  } else if (mode == smClicks) {
+    clock.ElapsedSeconds = board.tilesLeft;
+  }
+  WriteScore();
+}
+
+void Engine::PauseClick() {
+  if (mode == smPaused) {
+    IM(ModeBeforePause);
+    if (IsGameMode(mode)) clock.Thaw(Now(), mode == smTwoPlayers);
+    screen.pauseContinue = false;
+    host_.ModeChanged();
+    FullRedraw();
+  } else {
+    ModeBeforePause = mode;
+    if (IsGameMode(mode)) clock.Freeze(Now(), mode == smTwoPlayers);
+    IM(smPaused);
+    screen.pauseContinue = true;
+    host_.ModeChanged();
+  }
+}
+
+void Engine::FormDeactivate() {
+  if (mode == smInactive || mode == smClosing) return;
+  ModeBeforeDeactivate = mode;
+  // A paused game stays frozen from the moment of the pause.
+  if (IsGameMode(mode)) clock.Freeze(Now(), mode == smTwoPlayers);
+  IM(smInactive);
+}
+
+void Engine::FormActivate() {
+  if (mode != smInactive) return;
+  IM(ModeBeforeDeactivate);
+  if (IsGameMode(mode)) clock.Thaw(Now(), mode == smTwoPlayers);
+  FullRedraw();
+}
+
+// ---- Drawing gates -------------------------------------------------------------------------
+
+bool Engine::RedrawAllowed() {
+  if (mode == smPaused || mode == smInactive || mode == smClosing || mode == smNone) return false;
+  if (play.hofPanelRebuild) {
+    play.hofPanelRebuild = false;
+    host_.ShowPanelHOF();
+  }
+  const bool boardGame = mode >= smSolitaire && mode <= smMemory;
+  if (boardGame && board.tilesLeft == 0 && clock.ElapsedSeconds > 0) play.gameOverPending = true;
+  if (play.gameOverPending) {
+    GameOver();
+    return false;
+  }
+  return true;
+}
+
+void Engine::FullRedraw() {
+  if (RedrawAllowed()) host_.ComposeAll();
+}
+
+void Engine::RedrawTile(int t) {
+  if (RedrawAllowed()) host_.ComposeAroundTile(t, false);
+}
+
+void Engine::HLRedrawTile(int t) {
+  if (RedrawAllowed()) host_.ComposeAroundTile(t, true);
+}
+
+void Engine::GameOver() {
+  if (mode != smClicks && mode != smSlider) host_.ShowFond();
+  if (mode == smTwoPlayers) {
+    play.gameOverShown = true;
+    WriteScore();
+    IM(smGameOver);
+  } else if (play.gameOverPending && !play.gameOverShown) {
+    play.gameOverShown = true;
+    WriteScore();
+    IM(smGameOver);
+  }
+  IM(smWelcome);
+  ModeBeforePause = smWelcome;
+}
+
+}  // namespace vemori
