@@ -74,6 +74,7 @@ struct ScreenState {
 struct HistoryRecord {
   std::uint8_t tile = 0;
   int x = 0, y = 0, z = 0;
+  bool operator==(const HistoryRecord&) const = default;
 };
 
 struct SolitairePlay {

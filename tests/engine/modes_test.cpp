@@ -1,0 +1,133 @@
+// Screen modes: which commands each mode enables, the welcome screen, the new-game routing and
+// the mouse routing.
+#include "engine_fixture.h"
+
+namespace vemori::test {
+namespace {
+
+using enum ScreenMode;
+
+class ModesTest : public EngineTest {};
+
+TEST_F(ModesTest, CommandsEnabledPerMode) {
+  struct Case {
+    ScreenMode mode;
+    CommandState expected;  // back, hint, pause, shuffle, restart, stop, save
+  };
+  const Case cases[] = {
+      {smNone, {false, false, false, false, false, false, false}},
+      {smSolitaire, {true, true, true, true, true, true, true}},
+      {smTwoPlayers, {true, false, true, true, false, true, false}},
+      {smRivers, {true, true, true, true, true, true, true}},
+      {smMemory, {false, false, true, false, false, true, false}},
+      {smClicks, {true, false, true, false, true, true, false}},
+      {smSlider, {false, false, true, false, false, true, true}},
+      {smHashira, {false, false, true, false, false, true, false}},
+      {smEditor, {false, false, false, false, false, false, false}},
+      {smWelcome, {false, false, false, false, false, false, false}},
+      {smPaused, {false, false, true, false, false, false, false}},
+      {smGameOver, {false, false, false, false, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    engine.IM(c.mode);
+    EXPECT_EQ(engine.commands, c.expected) << "mode " << int(c.mode);
+    EXPECT_EQ(engine.screen.popupAttached, c.mode != smEditor);
+    EXPECT_EQ(engine.screen.fastTimer, c.mode == smHashira || c.mode == smWelcome || c.mode == smPaused);
+  }
+}
+
+TEST_F(ModesTest, WelcomePanelAfterTheFirstGame) {
+  engine.StartupPending = true;
+  engine.IM(smWelcome);
+  EXPECT_FALSE(engine.screen.welcomeVisible);  // hidden until start-up is over
+  engine.StartupPending = false;
+  engine.IM(smWelcome);
+  EXPECT_TRUE(engine.screen.welcomeVisible);
+  EXPECT_TRUE(engine.screen.titleVisible);
+  EXPECT_FALSE(engine.screen.sameGameVisible);
+  Start(Grid(4, 2));
+  EXPECT_FALSE(engine.screen.welcomeVisible);
+  engine.Stop();
+  EXPECT_TRUE(engine.screen.welcomeVisible);
+  EXPECT_FALSE(engine.screen.titleVisible);
+  EXPECT_TRUE(engine.screen.sameGameVisible);
+}
+
+TEST_F(ModesTest, NewestHallOfFameMarkIsForgottenBetweenGamesOnly) {
+  Start(Grid(4, 2));
+  engine.hallNewBoard = 1;
+  engine.hallNewRank = 3;
+  engine.PauseClick();
+  engine.PauseClick();
+  EXPECT_EQ(engine.hallNewRank, 3);
+  engine.IM(smWelcome);
+  engine.IM(smSolitaire);
+  EXPECT_EQ(engine.hallNewRank, 3);
+  engine.IM(smTwoPlayers);
+  EXPECT_EQ(engine.hallNewRank, 0);
+}
+
+TEST_F(ModesTest, NewGameAfterTwoPlayersStartsOnePlayerGame) {
+  engine.layouts.mask = Grid(4, 2);
+  engine.TwoPlayers();
+  engine.NewGame();
+  EXPECT_EQ(engine.mode, smTwoPlayers);  // in the two-player mode: two players again
+  engine.Stop();
+  engine.NewGame();
+  EXPECT_EQ(engine.mode, smSolitaire);
+}
+
+TEST_F(ModesTest, SpecificSeedStaysUntilARandomGame) {
+  engine.layouts.mask = Grid(8, 4);
+  engine.opt.RandomSeed = 1234;
+  engine.NewSpecificGame1Click();
+  const auto seeded = engine.board.tilePos;
+  EXPECT_EQ(engine.status.text, "Specific Board started. Random Seed #1234");
+  engine.TwoPlayers();  // reuses the seed
+  EXPECT_EQ(engine.board.tilePos, seeded);
+  host.timeOfDay = {3, 4, 5, 6};
+  engine.RandomSolitaireGame1Click();
+  EXPECT_FALSE(engine.opt.SpecificGame);
+  EXPECT_NE(engine.board.tilePos, seeded);
+  // A seed of 0 (letters typed in the dialog) gives an ordinary random game.
+  engine.opt.RandomSeed = 0;
+  host.timeOfDay = {7, 7, 7, 7};
+  engine.NewSpecificGame1Click();
+  EXPECT_NE(engine.board.tilePos, seeded);
+}
+
+TEST_F(ModesTest, MouseRouting) {
+  Start(Grid(8, 4), 5, true);
+  auto [a, b] = FreePair();
+  ASSERT_NE(a, 0);
+  const CellPos p = engine.board.tilePos[a];
+  const int x = CoordX(engine.geo, p.x - 1, p.z - 1) + 10, y = CoordY(engine.geo, p.y - 1, p.z - 1) + 10;
+  engine.ButtonDown(MouseButton::Right, x, y);
+  engine.ButtonDown(MouseButton::Middle, x, y);
+  EXPECT_EQ(engine.play.FirstPick, 0);
+  engine.clock.memoryCountdown = 3;  // Memory's input lock
+  engine.ButtonDown(MouseButton::Left, x, y);
+  EXPECT_EQ(engine.play.FirstPick, 0);
+  engine.clock.memoryCountdown = 0;
+  engine.ButtonDown(MouseButton::Left, x, y);
+  EXPECT_EQ(engine.play.FirstPick, a);
+  engine.Stop();
+  engine.ButtonDown(MouseButton::Left, x, y);  // the welcome screen takes no board clicks
+  EXPECT_EQ(engine.play.FirstPick, a);
+}
+
+TEST_F(ModesTest, FinishedBoardGoesThroughGameOverToTheWelcomeScreen) {
+  Start(Grid(2, 1), 5, true);
+  host.now += 3000;
+  engine.Temps();
+  Click(1);
+  Click(2);
+  EXPECT_EQ(engine.board.tilesLeft, 0);
+  engine.Temps();
+  EXPECT_TRUE(engine.play.gameOverShown);
+  EXPECT_EQ(engine.mode, smWelcome);
+  EXPECT_EQ(engine.ModeBeforePause, smWelcome);
+}
+
+}  // namespace
+}  // namespace vemori::test

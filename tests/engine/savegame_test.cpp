@@ -1,0 +1,178 @@
+// Saved games: the file layout, round trips, the quick save and damaged files.
+#include <fstream>
+
+#include "engine_fixture.h"
+#include "settings/file_error.h"
+#include "settings/text_file.h"
+#include "solitaire/savegame.h"
+
+namespace vemori::test {
+namespace {
+
+using enum ScreenMode;
+
+class SaveTest : public EngineTest {
+ protected:
+  SaveTest() {
+    AddLayout("Arena", Grid(8, 4), "The Arena");
+    engine.layouts.checked = 1;
+  }
+  void StartArena(int seed = 3) {
+    engine.opt.SpecificGame = true;
+    engine.opt.RandomSeed = seed;
+    engine.opt.Winnable = true;
+    engine.LoadLayout(1);
+  }
+  void Move() {
+    auto [a, b] = FreePair();
+    ASSERT_NE(a, 0);
+    Click(a);
+    Click(b);
+  }
+  std::vector<std::string> SavedLines() {
+    return SplitLines(ReadFileBytes(engine.QuickSavePath()));
+  }
+};
+
+TEST_F(SaveTest, FileLayout) {
+  StartArena();
+  engine.SaveGameClick(true);
+  auto lines = SavedLines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "Vemori 8.0");
+  EXPECT_EQ(lines[1], "Solitaire");
+  EXPECT_EQ(lines[2], "Layouts\\Arena.lay");
+  // Right after the deal: no history records.
+  const std::string data = Scramble(lines[3]);
+  EXPECT_EQ(data.size(), 14u + 3400u);
+  EXPECT_EQ(data.substr(0, 14), "0320320000" "0000");
+  EXPECT_TRUE(engine.opt.QuickSaved);
+  for (unsigned char c : lines[3]) EXPECT_GE(c, 32) << "control character in the data line";
+
+  // After one move: two records plus the one after them.
+  Move();
+  engine.SaveGameClick(true);
+  EXPECT_EQ(Scramble(SavedLines()[3]).size(), 14u + 3400u + 3u * 9u);
+}
+
+TEST_F(SaveTest, TileNumbersBeyondAsciiAndTheBoardOrder) {
+  SavedBoard s;
+  s.tileCount = s.tilesLeft = 144;
+  s.cells[SavedBoard::Index(1, 2, 1)] = 144;  // x 1, y 2: the second character of the board
+  const std::string data = FormatBoardData(s);
+  EXPECT_EQ(static_cast<unsigned char>(data[15]), 192);
+  EXPECT_EQ(data[14], '0');
+}
+
+TEST_F(SaveTest, RoundTripKeepsBoardClockAndHistory) {
+  StartArena();
+  Move();
+  Move();
+  engine.Temps();
+  engine.Hint();
+  host.now += 95'000;
+  engine.Temps();
+  const Board before = engine.board;
+  const int penalty = engine.clock.PenaltySeconds;
+  engine.SaveGameClick(true);
+
+  engine.Stop();
+  StartArena(99);  // another game in between
+  host.now += 1'000'000;
+  engine.LoadGameClick(true);
+  EXPECT_EQ(engine.mode, smSolitaire);
+  EXPECT_EQ(engine.board.tilesLeft, before.tilesLeft);
+  for (int t = 1; t <= 32; ++t) EXPECT_EQ(engine.board.tilePos[t], before.tilePos[t]) << t;
+  EXPECT_EQ(engine.clock.PenaltySeconds, penalty);
+  engine.Temps();
+  EXPECT_EQ(engine.clock.ElapsedSeconds, 95);  // the clock goes on from the saved time
+  engine.Back();
+  engine.Back();
+  EXPECT_EQ(engine.board.tilesLeft, 32);  // moves made before saving can be taken back
+}
+
+TEST_F(SaveTest, SaveDialogAddsExtensionAndAsksBeforeOverwriting) {
+  StartArena();
+  const auto target = folder.path() / "Savegame" / "mine";
+  host.files = {target.string()};
+  engine.SaveGameClick(false);
+  ASSERT_TRUE(std::filesystem::exists(target.string() + ".vem"));
+  const auto first = ReadFileBytes(target.string() + ".vem");
+  Move();
+  host.files = {target.string() + ".vem"};
+  host.answers = {false};
+  engine.SaveGameClick(false);
+  EXPECT_EQ(ReadFileBytes(target.string() + ".vem"), first);
+  ASSERT_EQ(host.questions.size(), 1u);
+  EXPECT_EQ(host.questions[0], "This file already exists. Do you want to erase mine.vem ?");
+  host.files = {std::nullopt};
+  engine.SaveGameClick(false);  // cancelled: nothing happens
+  // Not available outside Solitaire here.
+  engine.Stop();
+  engine.SaveGameClick(true);
+  EXPECT_FALSE(engine.opt.QuickSaved);
+}
+
+TEST_F(SaveTest, BadFilesLeaveTheRunningGameAsItWas) {
+  StartArena();
+  engine.SaveGameClick(true);
+  const auto good = SavedLines();
+  Move();
+  const Board running = engine.board;
+  const int runningLeft = engine.board.tilesLeft;
+
+  auto lineWith = [&](std::string data) { return Scramble(data); };
+  const std::string data = Scramble(good[3]);
+  struct Case {
+    const char* what;
+    std::string file;
+    bool fileError;      // else a message
+    const char* message;
+  };
+  const std::string head = "Vemori 8.0\r\nSolitaire\r\nLayouts\\Arena.lay\r\n";
+  const Case cases[] = {
+      {"other version", "Vemori 7.5\r\nSolitaire\r\n", false, "This saved game is optimised for Vemori 7.5"},
+      {"missing layout", "Vemori 8.0\r\nSolitaire\r\nLayouts\\Gone.lay\r\n" + good[3] + "\r\n", false,
+       "Can't load saved game. The specified layout ("},
+      {"truncated data line", head + lineWith(data.substr(0, 2000)) + "\r\n", true, ""},
+      {"letters in a number", head + lineWith("03x" + data.substr(3)) + "\r\n", true, ""},
+      {"tile beyond the count", head + lineWith(data.substr(0, 14) + std::string(1, char('0' + 40)) +
+                                                 data.substr(15)) + "\r\n", true, ""},
+      {"no data line", head, true, ""},
+  };
+  for (const Case& c : cases) {
+    folder.Write("Savegame/Quicksave.vem", c.file);
+    host.messages.clear();
+    bool threw = false;
+    try {
+      engine.LoadGameClick(true);
+    } catch (const FileError&) {
+      threw = true;
+    }
+    EXPECT_EQ(threw, c.fileError) << c.what;
+    if (!c.fileError) {
+      ASSERT_EQ(host.messages.size(), 1u) << c.what;
+      EXPECT_EQ(host.messages[0].rfind(c.message, 0), 0u) << c.what << ": " << host.messages[0];
+    }
+    EXPECT_EQ(engine.board.tilesLeft, runningLeft) << c.what;
+    for (int t = 1; t <= 32; ++t) EXPECT_EQ(engine.board.tilePos[t], running.tilePos[t]) << c.what;
+  }
+  // A missing quick save does nothing at all.
+  std::filesystem::remove(engine.QuickSavePath());
+  engine.LoadGameClick(true);
+  EXPECT_EQ(engine.board.tilesLeft, runningLeft);
+}
+
+TEST_F(SaveTest, CommandLineSaveTakesThePlaceOfTheQuickSave) {
+  StartArena();
+  host.files = {(folder.path() / "other.VEM").string()};
+  engine.SaveGameClick(false);
+  const Board saved = engine.board;
+  StartArena(42);
+  engine.firstArgument = (folder.path() / "other.VEM").string();
+  engine.LoadGameClick(true);
+  for (int t = 1; t <= 32; ++t) EXPECT_EQ(engine.board.tilePos[t], saved.tilePos[t]);
+}
+
+}  // namespace
+}  // namespace vemori::test
