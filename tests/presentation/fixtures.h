@@ -1,42 +1,12 @@
-// Small pictures and boards made in the tests, and an engine with a silent host.
+// Small pictures made in the tests and the channel arithmetic they are checked with.
 #pragma once
 
 #include <QImage>
 #include <initializer_list>
-#include <optional>
-#include <string>
 
 #include "presentation/picture.h"
-#include "shell/engine.h"
 
 namespace vemori::fixtures {
-
-// A host that draws nothing and answers every question with "no".
-class SilentHost : public Host {
- public:
-  void ComposeAll() override {}
-  void ComposeAroundTile(int, bool) override {}
-  void ShowFond() override {}
-  void ShowPanelHOF() override {}
-  void ShowFrame() override {}
-  void ModeChanged() override {}
-  void StatusChanged() override {}
-  void PlaySound(Sound) override {}
-  void Message(const std::string&) override {}
-  void ErrorMessage(const std::string&) override {}
-  bool AskYesNo(const std::string&, const std::string&) override { return false; }
-  bool AskOkCancel(const std::string&, const std::string&) override { return false; }
-  std::optional<std::string> OpenFileDialog(const std::string&, const std::string&,
-                                            const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> SaveFileDialog(const std::string&, const std::string&,
-                                            const std::string&) override {
-    return std::nullopt;
-  }
-  std::int64_t TickMs() override { return 0; }
-  TimeOfDay UtcTimeOfDay() override { return {}; }
-};
 
 // The flat colour of grid cell (c, r) in the test tilesets: no channel is 0 or 255, and no two
 // cells share a colour.
