@@ -24,9 +24,9 @@ QImage SolidBackground(QSize area, Color color, bool gradient) {
   for (int n = 0; n < 256; ++n) {
     const int top = MulDiv(n, h, 255), bottom = MulDiv(n + 1, h, 255);
     if (top >= h) break;
-    const QRgb c = gradient ? qRgb(r - MulDiv(n, r, 254), g - MulDiv(n, g, 254),
-                                   b - MulDiv(n, b, 254))
-                            : qRgb(r, g, b);
+    const QRgb c = gradient
+                       ? qRgb(r - MulDiv(n, r, 254), g - MulDiv(n, g, 254), b - MulDiv(n, b, 254))
+                       : qRgb(r, g, b);
     FillRect(image, QRect(0, top, image.width(), bottom - top), c);
   }
   return image;

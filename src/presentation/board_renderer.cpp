@@ -13,7 +13,9 @@ namespace vemori {
 
 namespace {
 
-bool IsTileValue(int v) { return v >= 1 && v <= 154; }
+bool IsTileValue(int v) {
+  return v >= 1 && v <= 154;
+}
 
 bool IsTileBoardMode(ScreenMode m) {
   return m == ScreenMode::smSolitaire || m == ScreenMode::smTwoPlayers ||
@@ -51,23 +53,56 @@ bool SegmentColumns(int s, int j, int w, int h, int d, int& lo, int& hi) {
   const bool top = j <= d, middle = j >= d + 1 && j <= hh - 1, lower = j >= hh && j <= hh + d,
              bottom = j >= hh + d + 1 && j <= h - 1;
   switch (s) {
-    case 0: lo = hw + d + 1, hi = w - 1; return top;
-    case 1: lo = hw + j, hi = hw + d; return top;
-    case 2: lo = hw, hi = hw + j; return top;
-    case 3: lo = d + 1, hi = hw - 1; return top;
-    case 4: lo = j, hi = d; return top;
-    case 5: lo = 0, hi = j; return top;
-    case 6: lo = 0, hi = d; return middle;
-    case 10: lo = 0, hi = hw + d; return middle;
-    case 11: lo = hw + d + 1, hi = w - 1; return lower;
-    case 12: lo = hw + k, hi = hw + d; return lower;
-    case 13: lo = hw, hi = hw + k; return lower;
-    case 14: lo = d + 1, hi = hw - 1; return lower;
-    case 7: lo = k, hi = d; return lower;
-    case 8: lo = 0, hi = k; return lower;
-    case 9: lo = 0, hi = d; return bottom;
-    case 15: lo = 0, hi = hw + d; return bottom;
-    default: return false;
+    case 0:
+      lo = hw + d + 1, hi = w - 1;
+      return top;
+    case 1:
+      lo = hw + j, hi = hw + d;
+      return top;
+    case 2:
+      lo = hw, hi = hw + j;
+      return top;
+    case 3:
+      lo = d + 1, hi = hw - 1;
+      return top;
+    case 4:
+      lo = j, hi = d;
+      return top;
+    case 5:
+      lo = 0, hi = j;
+      return top;
+    case 6:
+      lo = 0, hi = d;
+      return middle;
+    case 10:
+      lo = 0, hi = hw + d;
+      return middle;
+    case 11:
+      lo = hw + d + 1, hi = w - 1;
+      return lower;
+    case 12:
+      lo = hw + k, hi = hw + d;
+      return lower;
+    case 13:
+      lo = hw, hi = hw + k;
+      return lower;
+    case 14:
+      lo = d + 1, hi = hw - 1;
+      return lower;
+    case 7:
+      lo = k, hi = d;
+      return lower;
+    case 8:
+      lo = 0, hi = k;
+      return lower;
+    case 9:
+      lo = 0, hi = d;
+      return bottom;
+    case 15:
+      lo = 0, hi = hw + d;
+      return bottom;
+    default:
+      return false;
   }
 }
 
@@ -93,8 +128,7 @@ BoardScene BoardScene::Of(const Engine& e, const BoardMarks& marks) {
 Geometry SetMargeHaute(Geometry geo, QSize area, ScreenMode mode) {
   geo.originX = 0;
   geo.originY = 0;
-  if (mode == ScreenMode::smClicks || mode == ScreenMode::smSlider ||
-      mode == ScreenMode::smHashira)
+  if (mode == ScreenMode::smClicks || mode == ScreenMode::smSlider || mode == ScreenMode::smHashira)
     return geo;
   const int a = CoordX(geo, 1, 1), b = CoordX(geo, 33, 1);
   const int c = CoordY(geo, 1, 1), d = CoordY(geo, 20, 1);
@@ -121,10 +155,14 @@ std::uint32_t ShadowSegments(const BoardCells& cells, int x, int y, int z) {
 
 QRgb HighlightColor(int mode) {
   switch (mode) {
-    case 1: return qRgb(255, 0, 0);
-    case 3: return qRgb(0, 128, 0);
-    case 4: return qRgb(0, 0, 255);
-    default: return qRgb(0, 0, 0);
+    case 1:
+      return qRgb(255, 0, 0);
+    case 3:
+      return qRgb(0, 128, 0);
+    case 4:
+      return qRgb(0, 0, 255);
+    default:
+      return qRgb(0, 0, 0);
   }
 }
 
@@ -255,14 +293,13 @@ void BoardRenderer::ShowIt(const BoardScene& scene, int x, int y, int z, int val
   const QPoint mask = sheets_.CellRect(kMaskCell).topLeft();
   const QPoint at(f.x() - kSideWidth, f.y());
   const CellPos below{x + 1, y + 2, z};
-  const bool lowerNeighbour = IsTileValue(scene.board->cells.Get(below)) ||
-                              (editor && !scene.marks.editorCursor.IsNone() &&
-                               scene.marks.editorCursor == below);
+  const bool lowerNeighbour =
+      IsTileValue(scene.board->cells.Get(below)) ||
+      (editor && !scene.marks.editorCursor.IsNone() && scene.marks.editorCursor == below);
   if (lowerNeighbour) {
     // The bottom strip stops under the middle of the face with a diagonal end, so it does not
     // cover the top of the lower neighbour's face, which is painted later.
-    MaskedCopy(buffer_, at, *sheet, QRect(src.x(), src.y(), w + kSideWidth, h), normal, mask,
-               clip);
+    MaskedCopy(buffer_, at, *sheet, QRect(src.x(), src.y(), w + kSideWidth, h), normal, mask, clip);
     CopyRect(buffer_, QPoint(at.x(), f.y() + h), *sheet,
              QRect(src.x(), src.y() + h, hw + kSideWidth, kSideWidth), RasterOp::Copy, clip);
     MaskedCopy(buffer_, QPoint(at.x() + hw, f.y() + h), normal,

@@ -45,7 +45,9 @@ struct BoardScene {
 Geometry SetMargeHaute(Geometry geo, QSize area, ScreenMode mode);
 
 // Shadow depth for a tile height: max(2, height div 4).
-inline int ShadowDepth(int tileHeight) { return std::max(2, tileHeight / 4); }
+inline int ShadowDepth(int tileHeight) {
+  return std::max(2, tileHeight / 4);
+}
 
 // Shadow segments (bit s for segment s) that tiles one layer up cast on the tile at (x, y, z);
 // 0 on layer 5 and for a fully covered tile.

@@ -12,7 +12,9 @@
 #include <cstring>
 #include <vector>
 
-#include <jpeglib.h>  // after <cstdio>: it needs FILE and size_t
+// jpeglib.h needs FILE and size_t first, and jerror.h needs jpeglib.h's version number.
+#include <jpeglib.h>
+// (kept apart so include sorting leaves the order alone)
 #include <jerror.h>
 
 #include "presentation/picture.h"

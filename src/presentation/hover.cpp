@@ -9,19 +9,19 @@ namespace vemori {
 
 namespace {
 
-bool Qualifies(const Engine& e, int tile) {
-  if (tile == 0 || e.mode == ScreenMode::smSlider) return false;
-  if (!e.opt.OnlyPossible || e.mode == ScreenMode::smMemory) return true;
-  if (e.mode == ScreenMode::smRivers || e.mode == ScreenMode::smEditor) return true;
-  return e.opt.Vertical ? Dispo_Vertical(e.board, tile) : Dispo(e.board, tile);
+bool Qualifies(const HoverView& v, int tile) {
+  if (tile == 0 || v.mode == ScreenMode::smSlider) return false;
+  if (!v.opt->OnlyPossible || v.mode == ScreenMode::smMemory) return true;
+  if (v.mode == ScreenMode::smRivers || v.mode == ScreenMode::smEditor) return true;
+  return v.opt->Vertical ? Dispo_Vertical(*v.board, tile) : Dispo(*v.board, tile);
 }
 
 }  // namespace
 
-HoverOutcome BoardHover(const Engine& e, HoverState& state, const BoardMarks& marks, int px,
+HoverOutcome BoardHover(const HoverView& v, HoverState& state, const BoardMarks& marks, int px,
                         int py) {
   HoverOutcome o;
-  switch (e.mode) {
+  switch (v.mode) {
     case ScreenMode::smWelcome:
       o.pointer = PointerShape::Normal;
       return o;
@@ -31,18 +31,18 @@ HoverOutcome BoardHover(const Engine& e, HoverState& state, const BoardMarks& ma
       break;
     case ScreenMode::smRivers:
     case ScreenMode::smMemory:
-      if (e.opt.Highlight == 0) return o;
+      if (v.opt->Highlight == 0) return o;
       break;
     default:
       return o;  // the grid games and the screens without a board
   }
-  const Geometry& g = e.geo;
+  const Geometry& g = v.geo;
 
-  if (e.mode == ScreenMode::smEditor) {
+  if (v.mode == ScreenMode::smEditor) {
     const int bx = px - g.originX, by = py - g.originY;
     const int hw = std::max(1, g.tileWidth / 2), hh = std::max(1, g.tileHeight / 2);
     if (bx / hw < 0 || bx / hw >= 35 || by / hh < 0 || by / hh >= 21) return o;
-    const CellPos where = WhatAdd(e.board, g, px, py);
+    const CellPos where = WhatAdd(*v.board, g, px, py);
     if (where.x == -1) {
       // No place for a tile here: the cursor goes, and so does its picture.
       if (!marks.editorCursor.IsNone()) {
@@ -58,14 +58,13 @@ HoverOutcome BoardHover(const Engine& e, HoverState& state, const BoardMarks& ma
     return o;
   }
 
-  const int tile = WhatTileThere(e.board, g, px, py);
-  if (e.opt.CoolMouse) o.pointer = tile != 0 ? PointerShape::Game : PointerShape::Normal;
-  if (e.opt.Highlight == 0) return o;
-  const bool panel =
-      e.mode == ScreenMode::smSolitaire && e.opt.ShowTile && e.opt.ShowHallOfFame;
-  if (!Qualifies(e, tile)) {
+  const int tile = WhatTileThere(*v.board, g, px, py);
+  if (v.opt->CoolMouse) o.pointer = tile != 0 ? PointerShape::Game : PointerShape::Normal;
+  if (v.opt->Highlight == 0) return o;
+  const bool panel = v.mode == ScreenMode::smSolitaire && v.opt->ShowTile && v.opt->ShowHallOfFame;
+  if (!Qualifies(v, tile)) {
     if (panel) o.currentTile = CurrentTileChange::Clear;
-    if (e.play.HoverTile != 0) o.clearHover = e.play.HoverTile;
+    if (v.hoverTile != 0) o.clearHover = v.hoverTile;
     state.previousTile = 0;
     return o;
   }
@@ -76,7 +75,7 @@ HoverOutcome BoardHover(const Engine& e, HoverState& state, const BoardMarks& ma
     o.currentTileNumber = tile;
   }
   if (same) return o;
-  if (e.play.HoverTile != 0 && e.play.HoverTile != tile) o.clearHover = e.play.HoverTile;
+  if (v.hoverTile != 0 && v.hoverTile != tile) o.clearHover = v.hoverTile;
   o.newHover = tile;
   return o;
 }

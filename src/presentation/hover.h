@@ -34,11 +34,28 @@ struct HoverOutcome {
   CellPos oldCursor, newCursor;  // grid cells; none when IsNone()
 };
 
+// What the hover rules read from the engine.
+struct HoverView {
+  const Board* board = nullptr;
+  Geometry geo;
+  ScreenMode mode = ScreenMode::smNone;
+  const Options* opt = nullptr;
+  int hoverTile = 0;  // the current HoverTile
+
+  static HoverView Of(const Engine& e) {
+    return {&e.board, e.geo, e.mode, &e.opt, e.play.HoverTile};
+  }
+};
+
 // The hover rules for a mouse move at (px, py) in playing-area pixels, for the stacked-board
 // modes (Solitaire, two players, Rivers, Memory, the editor) and the Welcome screen. Other
 // modes leave everything unchanged.
-HoverOutcome BoardHover(const Engine& e, HoverState& state, const BoardMarks& marks, int px,
+HoverOutcome BoardHover(const HoverView& v, HoverState& state, const BoardMarks& marks, int px,
                         int py);
+inline HoverOutcome BoardHover(const Engine& e, HoverState& state, const BoardMarks& marks, int px,
+                               int py) {
+  return BoardHover(HoverView::Of(e), state, marks, px, py);
+}
 
 // The current-tile picture: the 46 x 56 area at (24, 390) of the Hall of Fame panel picture.
 inline constexpr QRect kCurrentTileArea{24, 390, 46, 56};

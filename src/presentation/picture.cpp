@@ -28,8 +28,7 @@ void CombineBytes(std::uint8_t* d, const std::uint8_t* s, int n, Op op) {
     a = op(a, b);
     std::memcpy(d + i, &a, 8);
   }
-  for (; i < n; ++i)
-    d[i] = static_cast<std::uint8_t>(op(std::uint64_t{d[i]}, std::uint64_t{s[i]}));
+  for (; i < n; ++i) d[i] = static_cast<std::uint8_t>(op(std::uint64_t{d[i]}, std::uint64_t{s[i]}));
 }
 
 void CombineRow(std::uint8_t* d, const std::uint8_t* s, int bytes, RasterOp op) {
@@ -51,10 +50,14 @@ void CombineRow(std::uint8_t* d, const std::uint8_t* s, int bytes, RasterOp op) 
 
 std::uint8_t CombineByte(std::uint8_t d, std::uint8_t s, RasterOp op) {
   switch (op) {
-    case RasterOp::Copy: return s;
-    case RasterOp::And: return d & s;
-    case RasterOp::Or: return d | s;
-    case RasterOp::Xor: return d ^ s;
+    case RasterOp::Copy:
+      return s;
+    case RasterOp::And:
+      return d & s;
+    case RasterOp::Or:
+      return d | s;
+    case RasterOp::Xor:
+      return d ^ s;
   }
   return s;
 }
@@ -118,11 +121,11 @@ void CopyRect(QImage& dst, const QRect& dstRect, const QImage& src, const QRect&
   const int dw = dstRect.width(), dh = dstRect.height();
   std::vector<int> columns(d.width());
   for (int i = 0; i < d.width(); ++i)
-    columns[i] = srcRect.x() + static_cast<int>(std::int64_t{d.x() - dstRect.x() + i} *
-                                                srcRect.width() / dw);
+    columns[i] = srcRect.x() +
+                 static_cast<int>(std::int64_t{d.x() - dstRect.x() + i} * srcRect.width() / dw);
   for (int row = d.y(); row <= d.bottom(); ++row) {
-    const int sy = srcRect.y() + static_cast<int>(std::int64_t{row - dstRect.y()} *
-                                                  srcRect.height() / dh);
+    const int sy =
+        srcRect.y() + static_cast<int>(std::int64_t{row - dstRect.y()} * srcRect.height() / dh);
     if (sy < 0 || sy >= from.height()) continue;
     const std::uint8_t* s = from.constScanLine(sy);
     std::uint8_t* p = dst.scanLine(row) + 3 * d.x();
@@ -134,10 +137,10 @@ void CopyRect(QImage& dst, const QRect& dstRect, const QImage& src, const QRect&
   }
 }
 
-void MaskedCopy(QImage& dst, QPoint at, const QImage& src, const QRect& srcRect,
-                const QImage& mask, QPoint maskAt, const QRect& clip) {
-  QRect s = srcRect & src.rect() & QRect(srcRect.topLeft() + (mask.rect().topLeft() - maskAt),
-                                         mask.size());
+void MaskedCopy(QImage& dst, QPoint at, const QImage& src, const QRect& srcRect, const QImage& mask,
+                QPoint maskAt, const QRect& clip) {
+  QRect s = srcRect & src.rect() &
+            QRect(srcRect.topLeft() + (mask.rect().topLeft() - maskAt), mask.size());
   if (s.isEmpty()) return;
   const QPoint shift = s.topLeft() - srcRect.topLeft();
   const QRect d = ClipTo(dst, QRect(at + shift, s.size()), clip);
@@ -196,7 +199,9 @@ void FloodFill(QImage& picture, int x, int y, QRgb color) {
   const QRgb old = PixelAt(picture, x, y);
   if ((old & 0xFFFFFF) == (color & 0xFFFFFF)) return;
   // Scanline fill with an explicit stack of seeds: no recursion, whatever the area's shape.
-  auto same = [&](int px, int py) { return (PixelAt(picture, px, py) & 0xFFFFFF) == (old & 0xFFFFFF); };
+  auto same = [&](int px, int py) {
+    return (PixelAt(picture, px, py) & 0xFFFFFF) == (old & 0xFFFFFF);
+  };
   std::vector<QPoint> seeds{{x, y}};
   while (!seeds.empty()) {
     const QPoint seed = seeds.back();

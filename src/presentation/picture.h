@@ -17,12 +17,16 @@ inline constexpr QImage::Format kPictureFormat = QImage::Format_RGB888;
 
 // A black picture of the given size in the 24-bit format.
 QImage MakePicture(int width, int height);
-inline QImage MakePicture(QSize size) { return MakePicture(size.width(), size.height()); }
+inline QImage MakePicture(QSize size) {
+  return MakePicture(size.width(), size.height());
+}
 // The same picture in the 24-bit format (a shallow copy when it already is).
 QImage ToPicture(const QImage& image);
 
 // Colours of the preferences: red in the low byte, then green, then blue.
-inline QRgb ToRgb(Color c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+inline QRgb ToRgb(Color c) {
+  return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 inline Color FromRgb(QRgb c) {
   return static_cast<Color>(qRed(c)) | static_cast<Color>(qGreen(c)) << 8 |
          static_cast<Color>(qBlue(c)) << 16;
@@ -45,8 +49,8 @@ void CopyRect(QImage& dst, QPoint at, const QImage& src, const QRect& srcRect,
 
 // dst := (dst AND mask) OR src in one pass: how a tile goes onto the board. `srcRect` and
 // `maskRect` have the same size; the result lands at `at`, clipped as above.
-void MaskedCopy(QImage& dst, QPoint at, const QImage& src, const QRect& srcRect,
-                const QImage& mask, QPoint maskAt, const QRect& clip = QRect());
+void MaskedCopy(QImage& dst, QPoint at, const QImage& src, const QRect& srcRect, const QImage& mask,
+                QPoint maskAt, const QRect& clip = QRect());
 
 void FillRect(QImage& picture, const QRect& rect, QRgb color);
 // Inverts every channel inside the rectangle (XOR with white).

@@ -31,7 +31,9 @@ double Kernel(Filter filter, double x) {
   return 0.0;
 }
 
-double Support(Filter filter) { return filter == Filter::Lanczos3 ? 3.0 : 1.0; }
+double Support(Filter filter) {
+  return filter == Filter::Lanczos3 ? 3.0 : 1.0;
+}
 
 // For each output position: the first source index and the weights of the following ones.
 struct Contributions {
@@ -81,7 +83,14 @@ Contributions Contribute(int srcSize, int dstSize, Filter filter) {
 }
 
 std::uint8_t ToByte(float v) {
-  return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+  // Round half up, then clamp: kernels with negative lobes overshoot a little.
+  const int i = static_cast<int>(v + 0.5f + 256.0f) - 256;
+  return static_cast<std::uint8_t>(std::clamp(i, 0, 255));
+}
+
+// acc += w * row over n floats; the two never overlap.
+void AddScaledRow(float* __restrict acc, const float* __restrict row, float w, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) acc[i] += w * row[i];
 }
 
 }  // namespace
@@ -123,9 +132,7 @@ QImage Resample(const QImage& source, int width, int height, Filter filter) {
     std::fill(acc.begin(), acc.end(), 0.0f);
     const float* w = cy.weights.data() + static_cast<std::size_t>(y) * cy.stride;
     for (int k = 0; k < cy.count[y]; ++k) {
-      const float wk = w[k];
-      const float* t = tmp.data() + rowFloats * (cy.first[y] + k);
-      for (std::size_t i = 0; i < rowFloats; ++i) acc[i] += wk * t[i];
+      AddScaledRow(acc.data(), tmp.data() + rowFloats * (cy.first[y] + k), w[k], rowFloats);
     }
     std::uint8_t* d = dst.scanLine(y);
     for (std::size_t i = 0; i < rowFloats; ++i) d[i] = ToByte(acc[i]);

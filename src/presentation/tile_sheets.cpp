@@ -38,10 +38,17 @@ QImage PieceImage(const Piece& p) {
     for (int x = 0; x < p.width; ++x) {
       QRgb c = qRgb(0, 0, 0);
       switch (p.rows[y * p.width + x]) {
-        case 'S': c = kSideColor; break;
-        case 'O': c = kOutlineColor; break;
-        case 'W': c = qRgb(255, 255, 255); break;
-        default: break;
+        case 'S':
+          c = kSideColor;
+          break;
+        case 'O':
+          c = kOutlineColor;
+          break;
+        case 'W':
+          c = qRgb(255, 255, 255);
+          break;
+        default:
+          break;
       }
       SetPixelAt(img, x, y, c);
     }
@@ -83,9 +90,9 @@ QPoint FaceCell(int face) {
 }
 
 const char* RomanizedLabel(int face) {
-  static constexpr std::array<const char*, 15> kHonours = {
-      "BAM", "PLUM", "MUM", "ORC", "WIN", "SPR", "SUM", "AUT",
-      "D1",  "D2",   "D3",  "N",   "S",   "E",   "W"};
+  static constexpr std::array<const char*, 15> kHonours = {"BAM", "PLUM", "MUM", "ORC", "WIN",
+                                                           "SPR", "SUM",  "AUT", "D1",  "D2",
+                                                           "D3",  "N",    "S",   "E",   "W"};
   static constexpr std::array<const char*, 9> kDigits = {"1", "2", "3", "4", "5",
                                                          "6", "7", "8", "9"};
   if (face >= 1 && face <= 27) return kDigits[(face - 1) % 9];
@@ -141,8 +148,8 @@ bool TileSheets::ChangeTexture(const QImage& tileset, QSize area, const SheetSet
         CopyRect(face, QPoint(0, 0), picture, QRect(art, cell), RasterOp::Or);
       }
     } else {
-      face = picture.copy(at.x() * cell.width(), at.y() * cell.height(), cell.width(),
-                          cell.height());
+      face =
+          picture.copy(at.x() * cell.width(), at.y() * cell.height(), cell.width(), cell.height());
     }
     const QRect faceArea(at.x() * cellW + kSideWidth, at.y() * cellH, w, h);
     if (settings.stretch) {

@@ -14,9 +14,9 @@ using namespace fixtures;
 TEST(MulDivTest, RoundsHalvesAwayFromZero) {
   struct {
     int a, b, d, expected;
-  } const cases[] = {{1, 1, 2, 1},   {3, 1, 2, 2},     {-3, 1, 2, -2}, {1, 128, 254, 1},
-                     {127, 1, 254, 1}, {126, 1, 254, 0}, {255, 450, 255, 450},
-                     {254, 450, 255, 448}, {5, 7, 0, 0}};
+  } const cases[] = {{1, 1, 2, 1},         {3, 1, 2, 2},         {-3, 1, 2, -2},
+                     {1, 128, 254, 1},     {127, 1, 254, 1},     {126, 1, 254, 0},
+                     {255, 450, 255, 450}, {254, 450, 255, 448}, {5, 7, 0, 0}};
   for (const auto& c : cases) EXPECT_EQ(MulDiv(c.a, c.b, c.d), c.expected) << c.a << "," << c.b;
 }
 
@@ -32,8 +32,8 @@ TEST(SolidBackgroundTest, GradientBandsFadeToBlack) {
   EXPECT_EQ(PixelAt(bg, 0, 0), qRgb(255, 128, 32)) << "the first band has the colour itself";
   for (int n : {0, 1, 100, 127, 253, 254}) {
     const int top = MulDiv(n, h, 255), bottom = MulDiv(n + 1, h, 255) - 1;
-    const QRgb expected = qRgb(255 - MulDiv(n, 255, 254), 128 - MulDiv(n, 128, 254),
-                               32 - MulDiv(n, 32, 254));
+    const QRgb expected =
+        qRgb(255 - MulDiv(n, 255, 254), 128 - MulDiv(n, 128, 254), 32 - MulDiv(n, 32, 254));
     EXPECT_EQ(PixelAt(bg, 2, top), expected) << n;
     EXPECT_EQ(PixelAt(bg, 2, bottom), expected) << n;
   }
@@ -87,7 +87,8 @@ TEST(ResampleTest, FlatStaysFlatAndEqualSizeIsIdentity) {
   FillRect(flat, flat.rect(), qRgb(77, 140, 201));
   QImage noise = MakePicture(17, 11);
   for (int y = 0; y < 11; ++y)
-    for (int x = 0; x < 17; ++x) SetPixelAt(noise, x, y, qRgb(x * 37 % 256, y * 91 % 256, (x * y) % 256));
+    for (int x = 0; x < 17; ++x)
+      SetPixelAt(noise, x, y, qRgb(x * 37 % 256, y * 91 % 256, (x * y) % 256));
   for (Filter f : {Filter::Triangle, Filter::Lanczos3}) {
     for (QSize to : {QSize(40, 30), QSize(5, 3), QSize(1, 1)}) {
       const QImage r = Resample(flat, to.width(), to.height(), f);

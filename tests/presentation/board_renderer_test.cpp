@@ -18,11 +18,9 @@ TEST(SetMargeHauteTest, CentresTheBoardWithTruncatingDivision) {
     ScreenMode mode;
     int x, y;
   } const cases[] = {
-      {{800, 600}, ScreenMode::smSolitaire, 80, 62},
-      {{801, 601}, ScreenMode::smMemory, 80, 62},
+      {{800, 600}, ScreenMode::smSolitaire, 80, 62}, {{801, 601}, ScreenMode::smMemory, 80, 62},
       {{99, 101}, ScreenMode::smEditor, -270, -187},  // -541 / 2 is -270 and -431 / 2 is -215
-      {{800, 600}, ScreenMode::smClicks, 0, 0},
-      {{800, 600}, ScreenMode::smHashira, 0, 0},
+      {{800, 600}, ScreenMode::smClicks, 0, 0},      {{800, 600}, ScreenMode::smHashira, 0, 0},
   };
   for (const auto& c : cases) {
     const Geometry g = SetMargeHaute({40, 56, 123, 456}, c.area, c.mode);
@@ -120,8 +118,8 @@ TEST_F(Compose, EmptyBoardIsTheBackground) {
 }
 
 TEST_F(Compose, ShadowPixelsAreDarkenedOnceWithAFortyFiveDegreeEnd) {
-  Place(1, 10, 10, 1);   // receives; face 1
-  Place(50, 9, 10, 2);   // one layer up, half a tile to the left
+  Place(1, 10, 10, 1);  // receives; face 1
+  Place(50, 9, 10, 2);  // one layer up, half a tile to the left
   const QPoint f = Face(10, 10, 1);
   const QRgb face = FaceColor(1), shaded = Map(face, Darken60);
   renderer_.Compose(scene_);
@@ -137,9 +135,9 @@ TEST_F(Compose, ShadowPixelsAreDarkenedOnceWithAFortyFiveDegreeEnd) {
 }
 
 TEST_F(Compose, FacesCoverTheRightNeighboursStripAndTheLowerNeighbourKeepsItsTop) {
-  Place(1, 10, 10, 1);   // A
-  Place(5, 12, 10, 1);   // B, right of A
-  Place(9, 11, 12, 1);   // C, half a tile right of A and one tile lower
+  Place(1, 10, 10, 1);  // A
+  Place(5, 12, 10, 1);  // B, right of A
+  Place(9, 11, 12, 1);  // C, half a tile right of A and one tile lower
   renderer_.Compose(scene_);
   const QPoint a = Face(10, 10, 1), b = Face(12, 10, 1);
   EXPECT_EQ(At(b + QPoint(-3, 10)), FaceColor(1)) << "B's left strip lies under A's face";
@@ -162,7 +160,9 @@ TEST_F(Compose, SheetsAndMarksOfPicksHintAndHover) {
   const auto same = [](QRgb f, QRgb) { return f; };
   const auto dark = [](QRgb f, QRgb) { return Map(f, Dark); };
   const auto light = [](QRgb f, QRgb) { return Map(f, Light); };
-  const auto inverted = [](QRgb f, QRgb) { return qRgb(255 - qRed(f), 255 - qGreen(f), 255 - qBlue(f)); };
+  const auto inverted = [](QRgb f, QRgb) {
+    return qRgb(255 - qRed(f), 255 - qGreen(f), 255 - qBlue(f));
+  };
   const auto blank = [](QRgb, QRgb b) { return b; };
   using M = ScreenMode;
   const MarkCase cases[] = {
@@ -279,8 +279,8 @@ TEST(PartialRefreshTest, MatchesAFullRedrawInsideAndTouchesNothingOutside) {
       } else {
         scene.firstPick = step.tile;
       }
-      const QRect r = partial.Compose(
-          scene, BoardRenderer::TileRefreshRect(scene.geo, where, step.hover));
+      const QRect r =
+          partial.Compose(scene, BoardRenderer::TileRefreshRect(scene.geo, where, step.hover));
       ASSERT_FALSE(r.isEmpty());
       EXPECT_TRUE(r.contains(TileBox(scene.geo, where) & partial.buffer().rect()));
       full.Compose(scene);
@@ -304,9 +304,10 @@ TEST(RefreshRectTest, ClassicMarginsForClassicTiles) {
   const CellPos c{10, 10, 2};
   const QPoint f = FaceOrigin(g, c);
   EXPECT_EQ(BoardRenderer::TileRefreshRect(g, c, false), QRect(f.x() - 26, f.y() - 17, 86, 102));
-  EXPECT_TRUE(BoardRenderer::TileRefreshRect(g, c, true)
-                  .contains(QRect(f.x() - 16, f.y() - 17, 82, 94)));
-  EXPECT_TRUE(BoardRenderer::EditorCursorRect(g, c).contains(QRect(f.x() - 26, f.y() - 15, 156, 84)));
+  EXPECT_TRUE(
+      BoardRenderer::TileRefreshRect(g, c, true).contains(QRect(f.x() - 16, f.y() - 17, 82, 94)));
+  EXPECT_TRUE(
+      BoardRenderer::EditorCursorRect(g, c).contains(QRect(f.x() - 26, f.y() - 15, 156, 84)));
   const Geometry big{112, 108, 0, 0};
   EXPECT_TRUE(BoardRenderer::TileRefreshRect(big, c, true).contains(TileBox(big, c)));
 }

@@ -1,11 +1,11 @@
 // Decoding JPEG and BMP pictures, and what damaged files do to the tileset and background.
 #include "presentation/decode.h"
 
+#include <gmock/gmock.h>
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <gmock/gmock.h>
 
 #include <jpeglib.h>
 
@@ -181,8 +181,7 @@ TEST_F(PictureFiles, TheNameChoosesTheDecoder) {
 
 TEST_F(PictureFiles, ADamagedBackgroundKeepsThePreviousOne) {
   Background bg;
-  bg.NouveauFond(Write("good.bmp", EncodeBmp(Flat(10, 10, qRgb(1, 99, 2)))), QSize(30, 20),
-                 false);
+  bg.NouveauFond(Write("good.bmp", EncodeBmp(Flat(10, 10, qRgb(1, 99, 2)))), QSize(30, 20), false);
   const QImage before = bg.image();
   const QByteArray cut = EncodeJpeg(Flat(64, 64, qRgb(200, 0, 0)));
   EXPECT_THROW(bg.NouveauFond(Write("cut.jpg", cut.left(cut.size() / 3)), QSize(30, 20), false),

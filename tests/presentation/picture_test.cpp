@@ -17,10 +17,10 @@ struct OpCase {
 
 TEST(CopyRectTest, RasterOpsCombineEveryChannel) {
   const QRgb dstColor = qRgb(0x30, 0xF0, 0x0F), srcColor = qRgb(0x55, 0x0F, 0xFF);
-  for (const OpCase& c : {OpCase{RasterOp::Copy, qRgb(0x55, 0x0F, 0xFF)},
-                          OpCase{RasterOp::And, qRgb(0x10, 0x00, 0x0F)},
-                          OpCase{RasterOp::Or, qRgb(0x75, 0xFF, 0xFF)},
-                          OpCase{RasterOp::Xor, qRgb(0x65, 0xFF, 0xF0)}}) {
+  for (const OpCase& c :
+       {OpCase{RasterOp::Copy, qRgb(0x55, 0x0F, 0xFF)},
+        OpCase{RasterOp::And, qRgb(0x10, 0x00, 0x0F)}, OpCase{RasterOp::Or, qRgb(0x75, 0xFF, 0xFF)},
+        OpCase{RasterOp::Xor, qRgb(0x65, 0xFF, 0xF0)}}) {
     // Wide enough for the 8-byte path and its tail.
     QImage dst = MakePicture(13, 4), src = MakePicture(13, 4);
     FillRect(dst, dst.rect(), dstColor);
@@ -83,11 +83,7 @@ TEST(MaskedCopyTest, EqualsAndThenOr) {
 
 TEST(FloodFillTest, FillsTheFourConnectedAreaOnly) {
   // '#' walls; the diagonal gap at the centre must not let the fill through.
-  const char* rows[] = {"..#..",
-                        "..#..",
-                        "##.##",
-                        "..#..",
-                        "..#.."};
+  const char* rows[] = {"..#..", "..#..", "##.##", "..#..", "..#.."};
   QImage p = MakePicture(5, 5);
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 5; ++x)
@@ -96,8 +92,9 @@ TEST(FloodFillTest, FillsTheFourConnectedAreaOnly) {
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 5; ++x) {
       const bool filled = x < 2 && y < 2;
-      const QRgb expected = filled ? qRgb(1, 2, 3)
-                                   : rows[y][x] == '#' ? qRgb(9, 9, 9) : qRgb(100, 100, 100);
+      const QRgb expected = filled              ? qRgb(1, 2, 3)
+                            : rows[y][x] == '#' ? qRgb(9, 9, 9)
+                                                : qRgb(100, 100, 100);
       EXPECT_EQ(PixelAt(p, x, y), expected) << x << "," << y;
     }
 }

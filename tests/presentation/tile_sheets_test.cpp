@@ -1,8 +1,8 @@
 // Tile sizes, faces, side strips, the mask cell and the dark and light sheets.
 #include "presentation/tile_sheets.h"
 
-#include <cmath>
 #include <gmock/gmock.h>
+#include <cmath>
 
 #include "fixtures.h"
 
@@ -21,13 +21,13 @@ struct SizeCase {
 
 TEST(TileSizeTest, StretchRatioAndEvenWidth) {
   const SizeCase cases[] = {
-      {{40, 50}, {680, 400}, true, true, {32, 40}},   // 40/40 > 40/50: width from height
-      {{40, 50}, {680, 600}, true, true, {40, 50}},   // 40/60 <= 40/50: height from width
+      {{40, 50}, {680, 400}, true, true, {32, 40}},  // 40/40 > 40/50: width from height
+      {{40, 50}, {680, 600}, true, true, {40, 50}},  // 40/60 <= 40/50: height from width
       {{40, 50}, {680, 400}, true, false, {40, 40}},
       {{40, 50}, {700, 400}, true, false, {42, 40}},  // 41 made even
       {{41, 50}, {680, 400}, false, true, {42, 50}},  // unstretched odd cell
       {{40, 50}, {1920, 1080}, true, true, {86, 108}},
-      {{40, 50}, {0, 0}, true, true, {2, 2}},         // never an empty tile
+      {{40, 50}, {0, 0}, true, true, {2, 2}},  // never an empty tile
   };
   for (const SizeCase& c : cases)
     EXPECT_EQ(TileSizeFor(c.cell, c.area, c.stretch, c.keepRatio), c.expected)
@@ -45,10 +45,10 @@ TEST(TileSheetsTest, FaceCellsAndLabels) {
     int face;
     QPoint cell;
     const char* label;
-  } const cases[] = {{1, {0, 2}, "1"},   {9, {8, 2}, "9"},    {10, {0, 1}, "1"},
-                     {27, {8, 0}, "9"},  {28, {0, 4}, "BAM"}, {31, {3, 4}, "ORC"},
+  } const cases[] = {{1, {0, 2}, "1"},    {9, {8, 2}, "9"},    {10, {0, 1}, "1"},
+                     {27, {8, 0}, "9"},   {28, {0, 4}, "BAM"}, {31, {3, 4}, "ORC"},
                      {32, {0, 3}, "WIN"}, {35, {3, 3}, "AUT"}, {36, {4, 4}, "D1"},
-                     {38, {6, 4}, "D3"}, {39, {4, 3}, "N"},   {42, {7, 3}, "W"},
+                     {38, {6, 4}, "D3"},  {39, {4, 3}, "N"},   {42, {7, 3}, "W"},
                      {43, {7, 4}, ""}};
   for (const auto& c : cases) {
     EXPECT_EQ(FaceCell(c.face), c.cell) << c.face;
@@ -77,12 +77,12 @@ TEST_F(Sheets, SheetSizeAndFacesComeFromTheirGridCells) {
   int calls = 0, last = 0;
   SheetSettings s;
   s.romanized = false;
-  ASSERT_TRUE(sheets_.ChangeTexture(GridTileset(40, 50), QSize(680, 600), s,
-                                    [&](int done, int total) {
-                                      ++calls;
-                                      last = done;
-                                      EXPECT_EQ(total, 43);
-                                    }));
+  ASSERT_TRUE(
+      sheets_.ChangeTexture(GridTileset(40, 50), QSize(680, 600), s, [&](int done, int total) {
+        ++calls;
+        last = done;
+        EXPECT_EQ(total, 43);
+      }));
   EXPECT_EQ(calls, 43);
   EXPECT_EQ(last, 43);
   EXPECT_EQ(sheets_.normal().size(), QSize(46 * 9, 56 * 5));
@@ -97,7 +97,8 @@ TEST_F(Sheets, AnOddCellIsDrawnUnscaledAtTheLeft) {
   // Cells 41 wide whose columns all differ: every face pixel must be the tileset's own.
   QImage tileset = MakePicture(369, 250);
   for (int y = 0; y < 250; ++y)
-    for (int x = 0; x < 369; ++x) SetPixelAt(tileset, x, y, qRgb(x % 41 * 6, y % 50 * 5, x / 41 * 20 + 1));
+    for (int x = 0; x < 369; ++x)
+      SetPixelAt(tileset, x, y, qRgb(x % 41 * 6, y % 50 * 5, x / 41 * 20 + 1));
   SheetSettings s;
   s.stretch = false;
   Build(tileset, QSize(1000, 1000), s);
@@ -118,8 +119,8 @@ TEST_F(Sheets, TheMaskedLayoutCombinesBlankTileMaskAndArtwork) {
     const QPoint c = FaceCell(face);
     const QPoint at(41 * c.x() + 1, 51 * c.y() + 1);
     FillRect(tileset, QRect(at + QPoint(0, 312), QSize(40, 50)), qRgb(255, 255, 255));
-    FillRect(tileset, QRect(at + QPoint(10, 10), QSize(5, 5)), art);                // artwork
-    FillRect(tileset, QRect(at + QPoint(10, 322), QSize(5, 5)), qRgb(0, 0, 0));   // its mask
+    FillRect(tileset, QRect(at + QPoint(10, 10), QSize(5, 5)), art);             // artwork
+    FillRect(tileset, QRect(at + QPoint(10, 322), QSize(5, 5)), qRgb(0, 0, 0));  // its mask
   }
   SheetSettings s;
   s.stretch = false;
@@ -159,7 +160,7 @@ TEST_F(Sheets, DarkAndLightAreExactChannelProducts) {
       ASSERT_EQ(PixelAt(sheets_.light(), x, y), Map(PixelAt(n, x, y), Light)) << x << "," << y;
     }
   // The rounding and the cap themselves.
-  EXPECT_EQ(Dark(25), 20);    // 19.5
+  EXPECT_EQ(Dark(25), 20);     // 19.5
   EXPECT_EQ(Light(216), 255);  // 254.88
   EXPECT_EQ(Light(255), 255);
 }
