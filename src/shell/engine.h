@@ -11,6 +11,7 @@
 
 #include "language/language.h"
 #include "scores/clock.h"
+#include "settings/hall_of_fame_file.h"
 #include "settings/options.h"
 #include "shell/host.h"
 #include "shell/status_line.h"
@@ -109,6 +110,8 @@ class Engine {
   // State, readable by the window and by presentation.
   Options opt;
   Language lang;
+  HallTable hall;
+  int LaunchCount = 0;
   std::filesystem::path programFolder = ".";
   Board board;
   Geometry geo;

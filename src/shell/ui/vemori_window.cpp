@@ -1,0 +1,842 @@
+// The main window: start-up and shutdown, the window's host duties for the engine, mouse, keys,
+// focus and the two timers. Menus, toolbar and status bar are built in vemori_menus.cpp.
+#include "shell/ui/vemori_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QThread>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
+
+#include "media/sound_effects.h"
+#include "presentation/decode.h"
+#include "settings/favourites.h"
+#include "settings/file_error.h"
+#include "settings/hall_of_fame_file.h"
+#include "settings/preferences.h"
+#include "shell/ui/window_parts.h"
+#include "solitaire/ui/random_window.h"
+
+namespace vemori {
+
+using enum ScreenMode;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Milliseconds since the program started; the engine only compares ticks.
+QElapsedTimer& Ticks() {
+  static QElapsedTimer timer = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  return timer;
+}
+
+// Between two frames of an animation at least this much time passes, so that tiles can be
+// seen moving on any machine.
+constexpr int kFrameMs = 12;
+
+std::vector<unsigned char> ResourceBytes(const QString& name) {
+  QFile f(name);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = f.readAll();
+  return std::vector<unsigned char>(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+TVemori::TVemori(const std::filesystem::path& programFolder, const std::string& argument,
+                 Splash* splash)
+    : engine_(*this), folder_(programFolder), splash_(splash) {
+  setObjectName("TVemori");
+  setWindowTitle(kProgramTitle);
+  engine_.programFolder = folder_;
+  engine_.firstArgument = argument;
+  renderer_ = std::make_unique<BoardRenderer>(sheets_, background_);
+  Init();
+}
+
+TVemori::~TVemori() = default;
+
+QString TVemori::Tr(const char* english) const { return Q(engine_.Tr(english)); }
+
+void TVemori::Splashing(const QString& text, int step) {
+  if (!splash_) return;
+  if (!text.isEmpty()) splash_->Splashing(text);
+  if (step) splash_->Step(step);
+}
+
+void TVemori::Run(const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const FileError& e) {
+    ErrorMessage(e.what());
+  } catch (const std::exception& e) {
+    ErrorMessage(e.what());
+  }
+}
+
+// ---- Start-up ------------------------------------------------------------------------------
+
+void TVemori::Init() {
+  Splashing(Tr("Initializing..."));
+  engine_.mode = smNone;
+  engine_.ModeBeforePause = engine_.ModeBeforeDeactivate = smWelcome;
+  QDir::setCurrent(QString::fromStdString(folder_.string()));
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect screenRect = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  Splashing({}, 10);
+
+  Splashing(Tr("Loading preferences..."));
+  try {
+    prefs_ = IniFile::Load(folder_ / "Vemori.ini");
+  } catch (const FileError& e) {
+    ErrorMessage(e.what());
+    prefs_ = IniFile();
+    prefs_.SetPath(folder_ / "Vemori.ini");
+  }
+  try {
+    engine_.LaunchCount = CountLaunch(prefs_);
+  } catch (const FileError& e) {
+    ErrorMessage(e.what());
+  }
+  engine_.opt = ReadPreferences(prefs_, screenRect.width(), screenRect.height());
+  Options& opt = engine_.opt;
+  QFont font(Q(opt.FontName), opt.FontSize);
+  font.setBold(opt.FontBold);
+  font.setItalic(opt.FontItalic);
+  setFont(font);
+  customColors_ = CustomColorValues(opt.CustomColors);
+  for (int i = 0; i < 16; ++i) {
+    const unsigned c = customColors_[i];
+    QColorDialog::setCustomColor(i, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+  }
+  Splashing({}, 10);
+
+  MoveLegacyTilesets(folder_);
+  Splashing({}, 10);
+
+  Splashing(Tr("Loading graphics..."), 1);
+  sounds_ = std::make_unique<SoundEffects>();
+  sounds_->Load(Sound::Select, ResourceBytes(":/sounds/select.wav"));
+  sounds_->Load(Sound::Done, ResourceBytes(":/sounds/done.wav"));
+  sounds_->Load(Sound::NoWay, ResourceBytes(":/sounds/noway.wav"));
+  Splashing({}, 22);
+
+  // The window: menus, toolbar, playing area, Hall of Fame panel, status bar.
+  auto* central = new QWidget(this);
+  central->setObjectName("Central");
+  auto* row = new QHBoxLayout(central);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  playArea_ = new PlayArea(*this, central);
+  playArea_->SetImage(&renderer_->buffer());
+  row->addWidget(playArea_, 1);
+  hofBox_ = new HofBox(central);
+  row->addWidget(hofBox_);
+  setCentralWidget(central);
+  welcome_ = new WelcomePanel(playArea_);
+  welcome_->setVisible(false);
+  BuildMenus();
+  BuildToolbar();
+  BuildStatusBar();
+
+  Splashing(Tr("Loading files..."));
+  try {
+    const std::string arg =
+        engine_.firstArgument.empty()
+            ? std::string()
+            : std::filesystem::absolute(engine_.firstArgument).string();
+    files_ = LoadFiles(folder_, opt, ReadMenuLanguage(prefs_), arg, false);
+  } catch (const MissingResourcesError& e) {
+    startupFailed_ = true;
+    if (splash_) splash_->hide();
+    QMessageBox::critical(nullptr, kProgramTitle, QString::fromUtf8(e.what()));
+    return;
+  }
+  Splashing({}, 29);
+  engine_.layouts.names = files_.LayoutNames();
+  engine_.layouts.checked = files_.currentLayout;
+  engine_.BoardNumber = opt.BoardNumber;
+  engine_.LastBoard = opt.LastBoard;
+  try {
+    hallIni_ = IniFile::Load(folder_ / kHallOfFameFile);
+  } catch (const FileError& e) {
+    ErrorMessage(e.what());
+    hallIni_ = IniFile();
+    hallIni_.SetPath(folder_ / kHallOfFameFile);
+  }
+  engine_.hall = ReadHallOfFame(hallIni_, engine_.layouts.names);
+  BuildResourceMenus();
+
+  Splashing(Tr("Initializing..."));
+  try {
+    favourites_ = LoadFavourites(folder_ / "Favelay.ini");
+  } catch (const FileError& e) {
+    favourites_ = DefaultFavourites();
+    ErrorMessage(e.what());
+  }
+  ShowLayouts();
+  Splashing({}, 5);
+
+  ApplyOptionsToWindow();
+  UpdateChecks();
+  Splashing({}, 5);
+
+  // No game yet.
+  engine_.board.tileCount = engine_.board.tilesLeft = 144;
+
+  // Place the window: the stored rectangle on the same screen width, else centred.
+  if (screenRect.width() == (opt.PreviousRes ? opt.PreviousRes : screenRect.width())) {
+    setGeometry(opt.XPos, opt.YPos, opt.WPos, opt.HPos);
+  } else {
+    resize(std::min(opt.WPos, screenRect.width()), std::min(opt.HPos, screenRect.height()));
+    move(std::max(0, (screenRect.width() - width()) / 2),
+         std::max(0, (screenRect.height() - height()) / 2));
+  }
+  Splashing({}, 5);
+
+  connect(&timerClassic_, &QTimer::timeout, this, &TVemori::Temps);
+  timerClassic_.setInterval(50);
+  timerColumns_.setTimerType(Qt::PreciseTimer);
+  timerColumns_.setInterval(12);
+  connect(&timerColumns_, &QTimer::timeout, this, &TVemori::TimerColumns);
+  qApp->installEventFilter(this);
+}
+
+void TVemori::FormShow() {
+  if (engine_.mode != smNone || engine_.StartupPending || startupFailed_) return;
+  Splashing(Tr("Translating..."), 10);
+  SetTextStyle();
+  engine_.layouts.title = engine_.Tr("External Layout");
+  Splashing({}, 15);
+  engine_.StartupPending = true;
+  ShowPanelHOF();
+  if (engine_.opt.Maximize && !engine_.opt.FullScreen) showMaximized();
+  if (splash_) {
+    splash_->close();
+    splash_ = nullptr;
+  }
+  timerClassic_.start();
+  FormResize();
+}
+
+void TVemori::FinishInit() {
+  if (finished_) return;
+  finished_ = true;
+  Options& opt = engine_.opt;
+  LoadTilesetEntry(opt.Tileset);
+  LoadBackgroundEntry(opt.Background, false);
+  Run([&] {
+    engine_.layouts.currentPath = files_.currentLayoutFile.string();
+    if (files_.currentLayoutFile.extension() == ".shp")
+      engine_.RunShpLayout(files_.currentLayoutFile);
+    else
+      engine_.RunLayout(files_.currentLayoutFile);
+  });
+  engine_.IM(smWelcome);
+  const std::string& arg = engine_.firstArgument;
+  auto lower = QString::fromStdString(arg).toLower();
+  Run([&] {
+    if (lower.contains(".lay")) {
+      const std::string name = std::filesystem::path(arg).stem().string();
+      const int index = engine_.LayoutIndex(name);
+      engine_.RunLayout(folder_ / "Layouts" / std::filesystem::path(arg).filename());
+      if (index > 0) {
+        engine_.BoardNumber = engine_.layouts.checked = index;
+        UpdateChecks();
+      }
+      engine_.BeginGame();
+    } else if (opt.QuickSaved || lower.contains(".vem")) {
+      engine_.LoadGameClick(true);
+    } else if (opt.StartDirectly) {
+      engine_.NewGame();
+    }
+  });
+  ShowPanelHOF();
+}
+
+void TVemori::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (engine_.mode == smNone && !engine_.StartupPending)
+    QTimer::singleShot(0, this, [this] { FormShow(); });
+}
+
+void TVemori::closeEvent(QCloseEvent* event) {
+  FormCloseQuery();
+  event->accept();
+}
+
+void TVemori::FormCloseQuery() {
+  if (closing_) return;
+  closing_ = true;
+  Options& opt = engine_.opt;
+  if (startupFailed_) return;  // nothing was read completely: keep every file as it is
+  opt.QuickSaved = false;
+  if ((engine_.mode == smSolitaire || engine_.mode == smRivers || engine_.mode == smSlider) &&
+      opt.AutoSave)
+    Run([&] { engine_.SaveGameClick(true); });
+  engine_.IM(smClosing);
+  timerColumns_.stop();
+  timerClassic_.stop();
+  qApp->removeEventFilter(this);
+  WriteFiles();
+}
+
+void TVemori::WriteFiles() {
+  Options& opt = engine_.opt;
+  opt.BoardNumber = engine_.BoardNumber;
+  opt.LastBoard = engine_.LastBoard;
+  opt.Background = 0;
+  if (backgroundSolid_ && backgroundSolid_->isChecked()) opt.Background = kSolidBackgroundEntry;
+  for (std::size_t i = 0; i < backgroundItems_.size(); ++i)
+    if (backgroundItems_[i]->isChecked()) opt.Background = static_cast<int>(i) + 3;
+  opt.Tileset = 0;
+  for (std::size_t i = 0; i < tilesetItems_.size(); ++i)
+    if (tilesetItems_[i]->isChecked()) opt.Tileset = static_cast<int>(i) + 3;
+  for (int i = 0; i < 16; ++i) {
+    const QColor c = QColorDialog::customColor(i);
+    customColors_[i] = static_cast<unsigned>(c.red() | (c.green() << 8) | (c.blue() << 16));
+  }
+  opt.CustomColors = CustomColorsFromValues(customColors_);
+  opt.Maximize = isMaximized();
+  const QRect g = (isMaximized() || isFullScreen()) ? normalGeometry() : geometry();
+  opt.XPos = g.x();
+  opt.YPos = g.y();
+  opt.WPos = g.width();
+  opt.HPos = g.height();
+  if (QScreen* s = screen()) opt.PreviousRes = s->availableGeometry().width();
+  const QFont f = font();
+  opt.FontName = f.family().toStdString();
+  opt.FontSize = f.pointSize() > 0 ? f.pointSize() : 10;
+  opt.FontBold = f.bold();
+  opt.FontItalic = f.italic();
+  try {
+    WritePreferences(prefs_, opt);
+    prefs_.Save();
+  } catch (const FileError& e) {
+    ErrorMessage(e.what());
+  }
+  try {
+    WriteHallOfFame(hallIni_, engine_.hall, engine_.layouts.names);
+    hallIni_.Save();
+  } catch (const FileError& e) {
+    ErrorMessage(e.what());
+  }
+}
+
+void TVemori::Exit1Click() { close(); }
+
+// ---- Host ----------------------------------------------------------------------------------
+
+void TVemori::ComposeAll() {
+  if (closing_) return;
+  const QRect r = renderer_->ComposeAll(engine_, marks_);
+  playArea_->update(r);
+}
+
+void TVemori::ComposeAroundTile(int tile, bool hover) {
+  if (closing_) return;
+  const QRect r = renderer_->ComposeAroundTile(engine_, tile, hover, marks_);
+  playArea_->update(r);
+}
+
+void TVemori::ShowFond() {
+  if (closing_ || engine_.mode == smClosing) return;
+  playArea_->update(renderer_->ShowFond());
+}
+
+void TVemori::SetMargeHaute() {
+  engine_.geo = vemori::SetMargeHaute(engine_.geo, renderer_->area(), engine_.mode);
+}
+
+void TVemori::ShowPanelHOF() {
+  if (!hofBox_) return;
+  hofBox_->setVisible(engine_.opt.ShowHallOfFame);
+  if (!engine_.opt.ShowHallOfFame) return;
+  QImage& pic = hofBox_->picture();
+  const QSize size(92, std::max(1, hofBox_->height()) * 2);
+  if (pic.size() != size) pic = QImage(size, QImage::Format_RGB888);
+  static const QImage panel(":/pictures/hof_panel.png");
+  QPainter p(&pic);
+  if (panel.isNull()) {
+    p.fillRect(pic.rect(), QColor(24, 20, 52));
+  } else {
+    for (int y = 0; y < pic.height(); y += panel.height()) p.drawImage(0, y, panel);
+  }
+  hofBox_->RedrawHOF();
+}
+
+void TVemori::ShowFrame() {
+  playArea_->repaint();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  const std::int64_t now = Ticks().elapsed();
+  const std::int64_t wait = lastFrame_ + kFrameMs - now;
+  if (wait > 0 && wait <= kFrameMs) QThread::msleep(static_cast<unsigned long>(wait));
+  lastFrame_ = Ticks().elapsed();
+}
+
+void TVemori::ModeChanged() {
+  const ScreenState& s = engine_.screen;
+  const CommandState& c = engine_.commands;
+  if (welcome_) {
+    welcome_->SetTitleVisible(s.titleVisible);
+    welcome_->SetSameGameVisible(s.sameGameVisible);
+    if (s.sameGameVisible) welcome_->sameGame()->setDefault(true);
+    welcome_->setVisible(s.welcomeVisible);
+    welcome_->CentreIn(playArea_->size());
+  }
+  auto enable = [this](const char* name, bool on) {
+    if (QAction* a = action(name)) a->setEnabled(on);
+    if (QAction* a = action(std::string("Popup") + name)) a->setEnabled(on);
+    if (QToolButton* b = toolButton(name)) b->setEnabled(on);
+  };
+  enable("Back", c.back);
+  enable("Hint", c.hint);
+  enable("Pause", c.pause);
+  enable("Shuffle", c.shuffle);
+  enable("Restart", c.restart);
+  enable("Stop", c.stop);
+  enable("SaveGame", c.saveGame);
+  if (s.fastTimer && engine_.opt.AnimatePause)
+    timerColumns_.start();
+  else
+    timerColumns_.stop();
+  RefreshPauseCaptions();
+  if (engine_.opt.CoolMouse && engine_.opt.AnimateCursor) coolCursorPressed_ = false;
+  ApplyCoolMouse();
+}
+
+void TVemori::StatusChanged() { RefreshStatusBar(); }
+
+void TVemori::RefreshStatusBar() {
+  if (!statusText_) return;
+  const Counters& c = engine_.counters;
+  tilesLeftLine_->setText(Q(c.tiles));
+  movesLeftLine_->setText(Q(c.moves));
+  timeLine_->setText(Q(c.time));
+  statusText_->setText(Q(engine_.status.shown));
+}
+
+void TVemori::PlaySound(Sound s) {
+  if (engine_.opt.PlaySounds && sounds_) sounds_->Play(s);
+}
+
+void TVemori::Message(const std::string& text) {
+  QMessageBox::information(this, kProgramTitle, Q(text));
+}
+
+void TVemori::ErrorMessage(const std::string& text) {
+  QMessageBox::critical(this, kProgramTitle, Q(text));
+}
+
+bool TVemori::AskYesNo(const std::string& caption, const std::string& text) {
+  return QMessageBox::question(this, Q(caption), Q(text), QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
+bool TVemori::AskOkCancel(const std::string& caption, const std::string& text) {
+  return QMessageBox::question(this, Q(caption), Q(text), QMessageBox::Ok | QMessageBox::Cancel) ==
+         QMessageBox::Ok;
+}
+
+namespace {
+
+// "Description (*.ext)|*.ext" into Qt's "Description (*.ext)".
+QString QtFilter(const std::string& filter) {
+  const auto bar = filter.find('|');
+  return Q(bar == std::string::npos ? filter : filter.substr(0, bar));
+}
+
+}  // namespace
+
+std::optional<std::string> TVemori::OpenFileDialog(const std::string& title,
+                                                   const std::string& filter,
+                                                   const std::string& folder) {
+  QDir().mkpath(Q(folder));
+  const QString f = QFileDialog::getOpenFileName(this, Q(title), Q(folder), QtFilter(filter));
+  if (f.isEmpty()) return std::nullopt;
+  return f.toStdString();
+}
+
+std::optional<std::string> TVemori::SaveFileDialog(const std::string& title,
+                                                   const std::string& filter,
+                                                   const std::string& folder) {
+  QDir().mkpath(Q(folder));
+  // The overwrite question is the game's own.
+  const QString f = QFileDialog::getSaveFileName(this, Q(title), Q(folder), QtFilter(filter),
+                                                 nullptr, QFileDialog::DontConfirmOverwrite);
+  if (f.isEmpty()) return std::nullopt;
+  return f.toStdString();
+}
+
+std::int64_t TVemori::TickMs() { return Ticks().elapsed(); }
+
+TimeOfDay TVemori::UtcTimeOfDay() {
+  const QTime t = QDateTime::currentDateTimeUtc().time();
+  return {t.hour(), t.minute(), t.second(), t.msec()};
+}
+
+// ---- Mouse, keys, focus --------------------------------------------------------------------
+
+void TVemori::GameMouseDown(Qt::MouseButton) {
+  if (engine_.opt.CoolMouse && engine_.opt.AnimateCursor && !coolCursorPressed_) {
+    coolCursorPressed_ = true;
+    ApplyCoolMouse();
+  }
+}
+
+void TVemori::GameMouseUp(Qt::MouseButton button, QPoint p) {
+  if (coolCursorPressed_) {
+    coolCursorPressed_ = false;
+    ApplyCoolMouse();
+  }
+  const MouseButton b = button == Qt::LeftButton    ? MouseButton::Left
+                        : button == Qt::RightButton ? MouseButton::Right
+                                                    : MouseButton::Middle;
+  if (b == MouseButton::Right && engine_.screen.popupAttached) {
+    popup_->popup(playArea_->mapToGlobal(p));
+    return;
+  }
+  Run([&] { engine_.ButtonDown(b, p.x(), p.y()); });
+}
+
+void TVemori::GameMouseMove(QPoint p) {
+  if (!renderer_ || sheets_.empty()) return;
+  const HoverOutcome o = BoardHover(engine_, hover_, marks_, p.x(), p.y());
+  if (o.clearHover) {
+    engine_.play.HoverTile = 0;
+    engine_.HLRedrawTile(o.clearHover);
+  }
+  if (o.newHover) {
+    engine_.play.HoverTile = o.newHover;
+    engine_.HLRedrawTile(o.newHover);
+  }
+  if (o.pointer == PointerShape::Game)
+    ApplyCoolMouse();
+  else if (o.pointer == PointerShape::Normal)
+    playArea_->setCursor(Qt::ArrowCursor);
+}
+
+void TVemori::ApplyCoolMouse() {
+  if (!playArea_) return;
+  if (!engine_.opt.CoolMouse) {
+    playArea_->setCursor(Qt::ArrowCursor);
+    return;
+  }
+  static const QCursor released = [] {
+    QPixmap p(":/cursors/hand.png");
+    return p.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(p, 6, 1);
+  }();
+  static const QCursor pressed = [] {
+    QPixmap p(":/cursors/hand_pressed.png");
+    return p.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(p, 6, 1);
+  }();
+  playArea_->setCursor(coolCursorPressed_ ? pressed : released);
+}
+
+void TVemori::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && !(event->modifiers() & Qt::AltModifier)) {
+    close();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+bool TVemori::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ApplicationDeactivate) {
+    FormDeactivate();
+  } else if (event->type() == QEvent::ApplicationActivate) {
+    FormActivate();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TVemori::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+}
+
+void TVemori::FormDeactivate() {
+  if (!finished_ || closing_) return;
+  engine_.FormDeactivate();
+}
+
+void TVemori::FormActivate() {
+  if (!finished_ || closing_) return;
+  engine_.FormActivate();
+}
+
+void TVemori::CheckPause() {
+  if (engine_.opt.PauseFocus && engine_.mode != smInactive) engine_.FormDeactivate();
+}
+
+void TVemori::UnCheckPause() {
+  if (engine_.mode != smInactive) return;
+  if (engine_.opt.PauseFocus)
+    engine_.FormActivate();
+  else
+    ShowFond();
+}
+
+void TVemori::PauseClick() {
+  engine_.PauseClick();
+  RefreshPauseCaptions();
+}
+
+void TVemori::RefreshPauseCaptions() {
+  const bool paused = engine_.screen.pauseContinue;
+  if (QAction* a = action("Pause")) a->setText(paused ? Tr("Continue") : Tr("&Pause"));
+  if (QAction* a = action("PopupPause")) a->setText(paused ? Tr("Continue") : Tr("Pause"));
+  if (QToolButton* b = toolButton("Pause")) {
+    b->setText(paused ? Tr("Play") : Tr("Pause"));
+    b->setIcon(QIcon(paused ? ":/icons/play.png" : ":/icons/pause.png"));
+  }
+}
+
+// ---- Timers --------------------------------------------------------------------------------
+
+void TVemori::Temps() {
+  if (closing_) return;
+  Run([&] { engine_.Temps(); });
+  RefreshStatusBar();
+}
+
+void TVemori::TimerColumns() {
+  // The pause and start animations arrive with their artwork.
+}
+
+// ---- Resizing ------------------------------------------------------------------------------
+
+void TVemori::PlayAreaResized() {
+  if (closing_ || startupFailed_) return;
+  if (engine_.mode == smNone && !engine_.StartupPending) return;  // FormShow runs it
+  FormResize();
+}
+
+void TVemori::FormResize() {
+  if (closing_ || engine_.mode == smClosing) return;
+  const QSize area = playArea_->size();
+  renderer_->Resize(area);
+  playArea_->SetImage(&renderer_->buffer());
+  welcome_->CentreIn(area);
+  if (engine_.mode == smNone) FinishInit();
+  ChangeTexture();
+  SetMargeHaute();
+  if (engine_.StartupPending) {
+    ReloadBackground();
+    engine_.StartupPending = false;
+    engine_.screen.welcomeVisible = engine_.mode == smWelcome;
+    engine_.FullRedraw();
+    ModeChanged();
+  } else {
+    ReloadBackground();
+  }
+  ShowPanelHOF();
+  playArea_->update();
+}
+
+// ---- Tilesets and backgrounds --------------------------------------------------------------
+
+void TVemori::ChangeTexture() {
+  if (tilesetPicture_.isNull()) return;
+  const QSize area = playArea_->size();
+  statusText_->setText(Tr("Preparing tiles..."));
+  sheets_.ChangeTexture(tilesetPicture_, area, SheetSettings::From(engine_.opt));
+  engine_.geo.tileWidth = sheets_.tileWidth();
+  engine_.geo.tileHeight = sheets_.tileHeight();
+  RefreshStatusBar();
+}
+
+void TVemori::LoadTilesetEntry(int index) {
+  const int picture = index - kTilesetMenuFixedEntries;
+  std::filesystem::path path;
+  if (index == kLoadFromDiskEntry && !engine_.opt.LastLoadedTileset.empty())
+    path = engine_.opt.LastLoadedTileset;
+  else if (picture >= 0 && picture < static_cast<int>(files_.tilesets.size()))
+    path = files_.tilesets[picture].file;
+  if (path.empty()) {
+    if (!files_.tilesets.empty()) path = files_.tilesets.front().file;
+    else return;
+  }
+  QImage loaded;
+  try {
+    loaded = LoadTilesetPicture(path);
+  } catch (const FileError& e) {
+    ErrorMessage(e.what());
+    return;  // the previous tileset stays
+  }
+  tilesetPicture_ = loaded;
+  for (std::size_t i = 0; i < tilesetItems_.size(); ++i)
+    tilesetItems_[i]->setChecked(static_cast<int>(i) == picture);
+  if (tilesetDisk_) tilesetDisk_->setChecked(index == kLoadFromDiskEntry);
+  if (engine_.mode == smNone) return;  // the first resize cuts the sheets
+  ChangeTexture();
+  SetMargeHaute();
+  engine_.FullRedraw();
+}
+
+void TVemori::Load1Click() {
+  const QString file = QFileDialog::getOpenFileName(
+      this, Tr("Please choose a Tileset bitmap file"), Q((folder_ / "Tilesets").string()),
+      Tr("Tileset files") + " (*.bmp *.jpg)");
+  if (file.isEmpty()) {
+    UpdateChecks();
+    return;
+  }
+  engine_.opt.LastLoadedTileset = file.toStdString();
+  LoadTilesetEntry(kLoadFromDiskEntry);
+}
+
+void TVemori::LoadBackgroundEntry(int index, bool fromMenu) {
+  Options& opt = engine_.opt;
+  const QSize area = playArea_->size();
+  auto check = [this](int entry) {
+    if (backgroundDisk_) backgroundDisk_->setChecked(entry == kLoadFromDiskEntry);
+    if (backgroundSolid_) backgroundSolid_->setChecked(entry == kSolidBackgroundEntry);
+    for (std::size_t i = 0; i < backgroundItems_.size(); ++i)
+      backgroundItems_[i]->setChecked(static_cast<int>(i) + 3 == entry);
+  };
+  if (index == kSolidBackgroundEntry || index < 0) {
+    check(kSolidBackgroundEntry);
+    None1Click(fromMenu);
+    return;
+  }
+  std::filesystem::path path;
+  if (index == kLoadFromDiskEntry) {
+    if (fromMenu || opt.LastLoadedBackground.empty() ||
+        !std::filesystem::exists(opt.LastLoadedBackground)) {
+      const QString file = QFileDialog::getOpenFileName(
+          this, Tr("Please choose a Background bitmap file"),
+          Q((folder_ / "Backgrounds").string()), Tr("Background files") + " (*.bmp *.jpg)");
+      if (file.isEmpty()) {
+        ReloadBackground();
+        return;
+      }
+      opt.LastLoadedBackground = file.toStdString();
+    }
+    path = opt.LastLoadedBackground;
+  } else {
+    const int picture = index - kBackgroundMenuFixedEntries;
+    if (picture < 0 || picture >= static_cast<int>(files_.backgrounds.size())) return;
+    path = files_.backgrounds[picture].file;
+  }
+  try {
+    background_.NouveauFond(path, area, opt.StretchBackground);
+  } catch (const FileError& e) {
+    ErrorMessage(e.what());
+    return;  // the previous background stays
+  }
+  check(index);
+  if (engine_.mode == smNone) return;
+  ShowFond();
+  engine_.FullRedraw();
+}
+
+void TVemori::None1Click(bool ask) {
+  Options& opt = engine_.opt;
+  if (ask && engine_.mode != smNone) {
+    const QColor old(opt.ColorBackground & 0xFF, (opt.ColorBackground >> 8) & 0xFF,
+                     (opt.ColorBackground >> 16) & 0xFF);
+    const QColor c = QColorDialog::getColor(old, this, Tr("None (Solid)"));
+    if (c.isValid())
+      opt.ColorBackground = static_cast<Color>(c.red() | (c.green() << 8) | (c.blue() << 16));
+  }
+  background_.SetSolid(playArea_->size(), opt.ColorBackground, opt.Gradient);
+  if (engine_.mode != smNone) engine_.FullRedraw();
+}
+
+void TVemori::ReloadBackground() {
+  background_.Rebuild(playArea_->size(), engine_.opt);
+}
+
+void TVemori::ChangeBordersClick() {
+  Options& opt = engine_.opt;
+  const QColor old(opt.BorderColor & 0xFF, (opt.BorderColor >> 8) & 0xFF,
+                   (opt.BorderColor >> 16) & 0xFF);
+  const QColor c = QColorDialog::getColor(old, this, Tr("Set Tiles' Border color"));
+  if (!c.isValid()) return;
+  opt.BorderColor = static_cast<Color>(c.red() | (c.green() << 8) | (c.blue() << 16));
+  sheets_.ChangeBorders(opt.BorderColor, opt.Gradient);
+  engine_.FullRedraw();
+}
+
+// ---- Commands ------------------------------------------------------------------------------
+
+void TVemori::NewSpecificGame1Click() {
+  TRandomWindow dialog(
+      this, engine_.opt.RandomSeed, [this](bool limit) { return engine_.NewRandomSeed(limit); },
+      [this](const char* s) { return Tr(s); });
+  dialog.CentreOver(QRect(playArea_->mapToGlobal(QPoint(0, 0)), playArea_->size()));
+  dialog.exec();
+  engine_.opt.RandomSeed = dialog.seed();
+  Run([&] { engine_.NewSpecificGame1Click(); });
+}
+
+void TVemori::Redraw1Click() {
+  if (engine_.mode != smMemory) {
+    engine_.play.hint1 = engine_.play.hint2 = 0;
+    engine_.play.FirstPick = engine_.play.SecondPick = 0;
+  }
+  engine_.FullRedraw();
+  ShowPanelHOF();
+}
+
+void TVemori::LoadlayoutClick(int index) {
+  Run([&] { engine_.LoadLayout(index); });
+  UpdateChecks();
+}
+
+void TVemori::SetMainFontClick() {
+  bool ok = false;
+  const QFont f = QFontDialog::getFont(&ok, font(), this, Tr("Set Main Font"));
+  if (!ok) return;
+  setFont(f);
+  SetTextStyle();
+}
+
+void TVemori::FullScreenClick() {
+  Options& opt = engine_.opt;
+  if (opt.FullScreen) {
+    WriteMaximizeNow(prefs_, isMaximized());
+    showFullScreen();
+  } else {
+    if (engine_.opt.Maximize)
+      showMaximized();
+    else
+      showNormal();
+  }
+}
+
+QAction* TVemori::action(const std::string& name) const {
+  auto it = actions_.find(name);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+QToolButton* TVemori::toolButton(const std::string& name) const {
+  auto it = buttons_.find(name);
+  return it == buttons_.end() ? nullptr : it->second;
+}
+
+}  // namespace vemori

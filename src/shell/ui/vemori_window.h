@@ -1,0 +1,205 @@
+// TVemori, the main window: it owns the engine, the tile sheets, the background and the board
+// buffer, builds the menus, toolbar and status bar, and turns window events into engine
+// commands. It is the engine's Host: drawing, sounds, messages and dialogs go through it.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "presentation/background.h"
+#include "presentation/board_renderer.h"
+#include "presentation/hover.h"
+#include "presentation/tile_sheets.h"
+#include "settings/ini.h"
+#include "settings/resource_folders.h"
+#include "shell/engine.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QToolBar;
+class QToolButton;
+class QWidget;
+
+namespace vemori {
+
+class PlayArea;
+class HofBox;
+class WelcomePanel;
+class Splash;
+class SoundEffects;
+
+class TVemori : public QMainWindow, public Host {
+  Q_OBJECT
+
+ public:
+  // `programFolder` holds the data and the files the program writes; `argument` is the first
+  // command-line argument (empty when none). `splash` may be null.
+  TVemori(const std::filesystem::path& programFolder, const std::string& argument,
+          Splash* splash);
+  ~TVemori() override;
+
+  // Start-up could not finish (no music or no layout): the window closes at once.
+  bool startupFailed() const { return startupFailed_; }
+  Engine& engine() { return engine_; }
+  const BoardRenderer& renderer() const { return *renderer_; }
+  PlayArea* playArea() const { return playArea_; }
+  QAction* action(const std::string& name) const;
+  QToolButton* toolButton(const std::string& name) const;
+
+  // Host.
+  void ComposeAll() override;
+  void ComposeAroundTile(int tile, bool hover) override;
+  void ShowFond() override;
+  void SetMargeHaute() override;
+  void ShowPanelHOF() override;
+  void ShowFrame() override;
+  void ModeChanged() override;
+  void StatusChanged() override;
+  void PlaySound(Sound s) override;
+  void Message(const std::string& text) override;
+  void ErrorMessage(const std::string& text) override;
+  bool AskYesNo(const std::string& caption, const std::string& text) override;
+  bool AskOkCancel(const std::string& caption, const std::string& text) override;
+  std::optional<std::string> OpenFileDialog(const std::string& title, const std::string& filter,
+                                            const std::string& folder) override;
+  std::optional<std::string> SaveFileDialog(const std::string& title, const std::string& filter,
+                                            const std::string& folder) override;
+  std::int64_t TickMs() override;
+  TimeOfDay UtcTimeOfDay() override;
+
+  // Mouse on the playing area (in playing-area pixels).
+  void GameMouseDown(Qt::MouseButton button);
+  void GameMouseUp(Qt::MouseButton button, QPoint p);
+  void GameMouseMove(QPoint p);
+  void PlayAreaResized();
+
+  // Commands (the handlers of the menus, toolbar and welcome buttons).
+  void NewSpecificGame1Click();
+  void Exit1Click();
+  void Redraw1Click();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Start-up stages.
+  void Init();
+  void Splashing(const QString& text, int step = 0);
+  void FormShow();
+  void FinishInit();
+  void FormCloseQuery();
+  void WriteFiles();
+
+  // Building the window.
+  void BuildMenus();
+  void BuildToolbar();
+  void BuildStatusBar();
+  void BuildResourceMenus();
+  void ShowLayouts();
+  void ApplyOptionsToWindow();
+  void UpdateChecks();
+  void SetTextStyle();
+
+  QAction* AddCommand(QMenu* menu, const std::string& name, const char* caption,
+                      const QKeySequence& key, std::function<void()> command);
+  QAction* AddToggle(QMenu* menu, const std::string& name, const char* caption,
+                     bool Options::*field, const QKeySequence& key = {},
+                     std::function<void()> after = {});
+  QString Tr(const char* english) const;
+
+  // Running a command: file errors become an error box, nothing escapes.
+  void Run(const std::function<void()>& command);
+
+  // Tilesets and backgrounds.
+  void ChangeTexture();
+  void LoadTilesetEntry(int index);
+  void Load1Click();
+  void LoadBackgroundEntry(int index, bool fromMenu);
+  void None1Click(bool ask);
+  void ReloadBackground();
+  void ChangeBordersClick();
+  void LoadlayoutClick(int index);
+
+  // Window parts.
+  void Temps();
+  void TimerColumns();
+  void FormResize();
+  void FormDeactivate();
+  void FormActivate();
+  void CheckPause();
+  void UnCheckPause();
+  void PauseClick();
+  void ApplyCoolMouse();
+  void SetMainFontClick();
+  void FullScreenClick();
+  void RefreshStatusBar();
+  void RefreshPauseCaptions();
+  void ShowHofPanel();
+
+  Engine engine_;
+  std::filesystem::path folder_;
+  IniFile prefs_;
+  IniFile hallIni_;
+  ResourceFiles files_;
+  std::vector<std::string> favourites_;
+  bool startupFailed_ = false;
+  bool closing_ = false;
+  bool finished_ = false;  // FinishInit has run
+  Splash* splash_ = nullptr;
+
+  TileSheets sheets_;
+  Background background_;
+  std::unique_ptr<BoardRenderer> renderer_;
+  QImage tilesetPicture_;
+  BoardMarks marks_;
+  HoverState hover_;
+  std::unique_ptr<SoundEffects> sounds_;
+
+  PlayArea* playArea_ = nullptr;
+  WelcomePanel* welcome_ = nullptr;
+  HofBox* hofBox_ = nullptr;
+  QWidget* menuHolder_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  QToolBar* tools_ = nullptr;
+  QLabel* tilesLeftLine_ = nullptr;
+  QLabel* movesLeftLine_ = nullptr;
+  QLabel* timeLine_ = nullptr;
+  QLabel* statusText_ = nullptr;
+  QMenu* popup_ = nullptr;
+  QMenu* musicMenu_ = nullptr;
+  QMenu* backgroundMenu_ = nullptr;
+  QMenu* tilesetMenu_ = nullptr;
+  QMenu* layoutMenu_ = nullptr;
+  QMenu* languageMenu_ = nullptr;
+  QActionGroup* highlightGroup_ = nullptr;
+  QActionGroup* fallGroup_ = nullptr;
+  std::vector<QAction*> backgroundItems_, tilesetItems_, layoutItems_, musicItems_;
+  QAction* backgroundDisk_ = nullptr;
+  QAction* backgroundSolid_ = nullptr;
+  QAction* tilesetDisk_ = nullptr;
+  std::map<std::string, QAction*> actions_;
+  std::map<std::string, QToolButton*> buttons_;
+  std::vector<std::pair<QAction*, bool Options::*>> toggles_;
+
+  QTimer timerClassic_;
+  QTimer timerColumns_;
+  std::int64_t lastFrame_ = 0;
+  int splashProgress_ = 0;
+  bool coolCursorPressed_ = false;
+  int animation_ = 0;
+  std::array<unsigned, 16> customColors_{};
+};
+
+}  // namespace vemori
