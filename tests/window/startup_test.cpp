@@ -1,0 +1,152 @@
+// Start-up and shutdown of the main window: the welcome screen, the menus, the options written
+// at close and read back, the launch count and the window rectangle.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+#include "settings/ini.h"
+#include "settings/text_file.h"
+#include "window_fixture.h"
+
+namespace vemori::test {
+namespace {
+
+using enum ScreenMode;
+
+class StartupTest : public WindowTest {
+ protected:
+  IniFile Prefs() { return IniFile::Load(folder_.path() / "Vemori.ini"); }
+};
+
+TEST_F(StartupTest, ReachesTheWelcomeScreenAndCountsLaunches) {
+  TVemori& w = Open();
+  EXPECT_EQ(w.engine().mode, smWelcome);
+  EXPECT_FALSE(w.engine().StartupPending);
+  EXPECT_GT(w.engine().geo.tileWidth, 10);
+  EXPECT_EQ(w.engine().geo.tileWidth % 2, 0);
+  EXPECT_EQ(w.windowTitle(), "Vemori 8.42");
+  auto* welcome = w.findChild<WelcomePanel*>("Welcome");
+  ASSERT_NE(welcome, nullptr);
+  EXPECT_TRUE(welcome->isVisible());
+  // Commands of a game are off on the welcome screen.
+  EXPECT_FALSE(w.toolButton("Back")->isEnabled());
+  EXPECT_FALSE(w.action("Stop")->isEnabled());
+  EXPECT_TRUE(w.toolButton("New")->isEnabled());
+  // "Launches" is written at once.
+  EXPECT_EQ(Prefs().ReadInteger("Vemori", "Launches", -1), 1);
+  Close();
+  Open();
+  EXPECT_EQ(Prefs().ReadInteger("Vemori", "Launches", -1), 2);
+}
+
+TEST_F(StartupTest, MenusHoldTheirEntriesInOrder) {
+  TVemori& w = Open();
+  auto* bar = w.findChild<QMenuBar*>("VO");
+  ASSERT_NE(bar, nullptr);
+  QStringList menus;
+  for (QAction* a : bar->actions())
+    if (a->isVisible()) menus << a->text();
+  EXPECT_EQ(menus, (QStringList{"&New", "&Play", "&View", "Highlight", "&Configuration",
+                                "Animations", "&Background", "Tileset", "&Layout", "&Music"}));
+  auto entries = [&](const char* name) {
+    QStringList list;
+    for (QAction* a : bar->findChild<QMenu*>(name)->actions())
+      list << (a->isSeparator() ? QString("-") : a->text());
+    return list;
+  };
+  EXPECT_EQ(entries("Game1"),
+            (QStringList{"New Game", "-", "Load Game", "Save Game", "-", "Solitaire (Random)",
+                         "Solitaire (Specific)", "Solitaire (2-Player)", "-", "E&xit"}));
+  EXPECT_EQ(entries("Play1"), (QStringList{"&Back", "&Hint", "-", "&Pause", "Shu&ffle", "&Stop",
+                                           "&Restart", "-", "Vertical Variation"}));
+  const QStringList layouts = entries("Layout1");
+  EXPECT_EQ(layouts, (QStringList{"Arena", "Pyramid", "Traditional"}));
+  struct Key { const char* action; const char* key; };
+  for (Key k : {Key{"LoadGame", "Ctrl+L"}, {"SaveGame", "Ctrl+S"}, {"RandomSolitaireGame1", "F2"},
+                {"NewSpecificGame1", "Ctrl+F2"}, {"TwoPlayers1", "Shift+F2"}, {"Exit1", "Ctrl+C"},
+                {"Back", "Ctrl+Z"}, {"Hint", "Ctrl+H"}, {"Pause", "F12"}, {"Shuffle", "Ctrl+Q"},
+                {"Stop", "Ctrl+X"}, {"Restart", "Ctrl+R"}, {"FullScreen", "Ins"},
+                {"ShowTime", "Ctrl+I"}, {"ShowMoves", "Ctrl+M"}, {"ShowHallOfFame", "Ctrl+F"},
+                {"ShowStatus", "Ctrl+B"}, {"ShowToolbar", "Ctrl+T"}})
+    EXPECT_EQ(w.action(k.action)->shortcut(), QKeySequence(k.key)) << k.action;
+  // Check marks follow the options: defaults here.
+  EXPECT_TRUE(w.action("Shuffable")->isChecked());
+  EXPECT_FALSE(w.action("Winnable")->isChecked());
+  EXPECT_TRUE(w.action("GreenRectangle")->isChecked());
+  EXPECT_TRUE(w.action("FallNormally")->isChecked());
+}
+
+TEST_F(StartupTest, OptionsAreWrittenAtCloseAndReadBack) {
+  TVemori& w = Open();
+  w.action("Winnable")->trigger();
+  w.action("ShowMoves")->trigger();
+  w.action("BlueRectangle")->trigger();
+  w.action("FallQuickly")->trigger();
+  w.action("CoolStatus")->trigger();
+  w.action("Layout2")->trigger();  // Pyramid
+  ASSERT_EQ(w.engine().mode, smSolitaire);
+  Close();
+  IniFile prefs = Prefs();
+  EXPECT_EQ(prefs.ReadInteger("Vemori", "Winnable", -1), 1);
+  EXPECT_EQ(prefs.ReadInteger("Vemori", "ShowMoves", -1), 0);
+  EXPECT_EQ(prefs.ReadInteger("Vemori", "Highlight", -1), 4);
+  EXPECT_EQ(prefs.ReadInteger("Vemori", "SpeedFall", -1), 2);
+  EXPECT_EQ(prefs.ReadInteger("Vemori", "CoolStatus", -1), 0);
+  EXPECT_EQ(prefs.ReadInteger("Vemori", "BoardNumber", -1), 2);
+  EXPECT_EQ(prefs.ReadString("Vemori", "CurrentVersion", ""), "Vemori 8.42");
+
+  TVemori& again = Open();
+  EXPECT_TRUE(again.action("Winnable")->isChecked());
+  EXPECT_FALSE(again.action("ShowMoves")->isChecked());
+  EXPECT_TRUE(again.action("BlueRectangle")->isChecked());
+  EXPECT_TRUE(again.action("FallQuickly")->isChecked());
+  EXPECT_TRUE(again.action("Layout2")->isChecked());
+  EXPECT_EQ(again.engine().BoardNumber, 2);
+}
+
+TEST_F(StartupTest, EscapeClosesTheWindowAndWritesTheFiles) {
+  TVemori& w = Open();
+  QTest::keyClick(&w, Qt::Key_Escape);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "Vemori.ini"));
+  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "Hallfame.ini"));
+  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "Favelay.ini"));
+}
+
+TEST_F(StartupTest, MissingLayoutsEndStartUpWithoutWritingAnything) {
+  std::filesystem::remove_all(folder_.path() / "Layouts");
+  // A preferences file from an earlier run must survive untouched.
+  const std::string stored = "[Vemori]\r\nLaunches=7\r\nWinnable=1\r\n";
+  WriteFileAtomic(folder_.path() / "Vemori.ini", stored);
+  std::unique_ptr<TVemori> w;
+  QTimer::singleShot(0, [&] { CloseModalWindowsFor(200); });
+  w = std::make_unique<TVemori>(folder_.path(), "", nullptr);
+  EXPECT_TRUE(w->startupFailed());
+  w->close();
+  w.reset();
+  // Only "Launches" moved on, as it does at every start.
+  EXPECT_EQ(Prefs().ReadInteger("Vemori", "Launches", -1), 8);
+  EXPECT_EQ(Prefs().ReadInteger("Vemori", "Winnable", -1), 1);
+  EXPECT_FALSE(std::filesystem::exists(folder_.path() / "Hallfame.ini"));
+}
+
+TEST_F(StartupTest, WindowRectangleIsRestoredOnTheSameScreen) {
+  TVemori& w = Open();
+  w.showNormal();
+  w.setGeometry(40, 30, 900, 640);
+  QTest::qWait(20);
+  Close();
+  IniFile prefs = Prefs();
+  EXPECT_EQ(prefs.ReadInteger("Vemori", "WPos", -1), 900);
+  EXPECT_EQ(prefs.ReadInteger("Vemori", "HPos", -1), 640);
+  // Another screen width: the stored rectangle is not used, the window is centred.
+  prefs.WriteInteger("Vemori", "PreviousRes", 12345);
+  prefs.WriteInteger("Vemori", "XPos", 3000);
+  prefs.Save();
+  window_ = std::make_unique<TVemori>(folder_.path(), "", nullptr);
+  EXPECT_LT(window_->x(), 3000);
+}
+
+}  // namespace
+}  // namespace vemori::test
