@@ -102,12 +102,13 @@ QImage PaintClouds() {
     const double t = y / double(kSize - 1);
     const QColor sky = Mix(skyTop, skyLow, std::pow(t, 0.8));
     // Clouds: noise stretched sideways, more of them low in the sky.
-    const double nx = x / 95.0, ny = y / 55.0;
+    // The noise lattice is turned a little so that its rows do not show.
+    const double nx = (x * 0.94 + y * 0.34) / 105.0, ny = (y * 0.94 - x * 0.34) / 60.0;
     const double n = Fbm(nx, ny, 1234, 5);
     const double density = n + 0.22 * t - 0.1;
-    const double cover = SmoothStep(0.42, 0.66, density);
+    const double cover = SmoothStep(0.40, 0.70, density);
     // The underside of a cloud is a little grey: compare with the noise above.
-    const double above = Fbm(nx, ny - 0.12, 1234, 5) + 0.22 * t - 0.1;
+    const double above = Fbm(nx + 0.04, ny - 0.11, 1234, 5) + 0.22 * t - 0.1;
     const double shade = Clamp01((density - above) * 6 + 0.35);
     const QColor cloud = Mix(white, grey, shade * 0.7);
     return Mix(sky, cloud, cover * 0.93);

@@ -337,8 +337,9 @@ QPainterPath PieceShape(int kind) {
   QPainterPath path;
   const QPointF c(0.5, 0.5);
   switch (kind) {
-    case 1:  // round
-      path.addEllipse(c, 0.45, 0.45);
+    case 1:  // heart
+      path = Heart(QPointF(0.5, 0.56), 1.0);
+      path = Stroked(path, 0.08).united(path);
       break;
     case 2:  // square
       path.addRoundedRect(QRectF(0.1, 0.1, 0.8, 0.8), 0.14, 0.14);
