@@ -651,7 +651,8 @@ void DrawExtras(QPainter& p, const Look& look, const Pose& pose, unsigned seed) 
                               QColor(0xC8, 0x7A, 0xFF)};
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 22; ++i) {
-      const double cx = 4 + 84 * Hash01(i, 1, seed), cy = 2 + 78 * Hash01(i, 2, seed);
+      const double cx = 4 + 84 * Hash01(i, 1, seed);
+      const double cy = 2 + pose.lift + 78 * Hash01(i, 2, seed);  // inside the picture when jumping
       // Keep the face clear.
       if (std::hypot(cx - 46, (cy - 50) * 1.1) < 30) continue;
       p.save();
