@@ -263,6 +263,25 @@ TEST_F(HallWindowTest, EveryTextIsTranslated) {
   EXPECT_EQ(w->listing().firstHeader, "~Time");
 }
 
+TEST(HallDate, FitsTheEntryInEveryLocale) {
+  const QLocale saved;
+  for (const char* name : {"en_GB", "en_US", "de_DE", "sv_SE", "ja_JP", "hu_HU", "ar_EG", "C"}) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+    const std::string date = SystemShortDate(QDate(1999, 12, 24));
+    EXPECT_LE(CharacterCount(date), 8u) << name << " " << date;
+    EXPECT_NE(date.find("99"), std::string::npos) << name << " " << date;
+    EXPECT_NE(date.find("24"), std::string::npos) << name << " " << date;
+    EXPECT_EQ(ShortDate8(date), date) << name;
+  }
+  const std::pair<const char*, const char*> orders[] = {
+      {"en_GB", "24/12/99"}, {"en_US", "12/24/99"}, {"de_DE", "24.12.99"}, {"sv_SE", "99-12-24"}};
+  for (auto [name, expected] : orders) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+    EXPECT_EQ(SystemShortDate(QDate(1999, 12, 24)), expected) << name;
+  }
+  QLocale::setDefault(saved);
+}
+
 TEST_F(HallWindowTest, Screenshot) {
   const QByteArray folder = qgetenv("VEMORI_SCREENSHOTS");
   if (folder.isEmpty()) GTEST_SKIP() << "set VEMORI_SCREENSHOTS to a folder to keep a picture";

@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace vemori {
 
@@ -243,6 +245,18 @@ void THallWindow::DeleteHighscoresClick() {
 void THallWindow::BitBtn2Click() {
   state_.boardNumber = board_;
   done(Launched);
+}
+
+std::string SystemShortDate(const QDate& date) {
+  const QLocale locale;  // the system's, unless the program chose another
+  // The locale's order and separators, in two digits each ("d MMM yyyy" gives "24 12 99").
+  QString format = locale.dateFormat(QLocale::ShortFormat);
+  format.replace(QRegularExpression(QStringLiteral("d+")), QStringLiteral("dd"));
+  format.replace(QRegularExpression(QStringLiteral("M+")), QStringLiteral("MM"));
+  format.replace(QRegularExpression(QStringLiteral("y+")), QStringLiteral("yy"));
+  QString text = locale.toString(date, format);
+  if (text.size() > 8) text = date.toString(QStringLiteral("dd/MM/yy"));
+  return text.toStdString();
 }
 
 std::optional<int> ShowHallOfFame(QWidget* parent, const QRect& area, HallWindowState& state,

@@ -2,6 +2,7 @@
 // list, the player name edited live, "Reset Scores", "Launch" and "OK".
 #pragma once
 
+#include <QDate>
 #include <QDialog>
 #include <QImage>
 #include <functional>
@@ -72,6 +73,10 @@ class THallWindow : public QDialog {
   QComboBox* boards_ = nullptr;
   QLineEdit* name_ = nullptr;
 };
+
+// The date of a new entry: the system's short date with a two-digit year, so that it fits the
+// entry's 8 characters in any order of day, month and year.
+std::string SystemShortDate(const QDate& date = QDate::currentDate());
 
 // Shows the window modally. Returns the board to start when it was left with "Launch" (it is
 // also written to `state.boardNumber`), nothing when it was closed.
