@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
+  // The built-in pictures and sounds live in a static library: register them.
+  Q_INIT_RESOURCE(vemori);
   QApplication::setApplicationName("Vemori 8.42");
   const std::filesystem::path folder =
       std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());

@@ -189,6 +189,11 @@ void Engine::Temps() {
   WriteScore();
 }
 
+bool Engine::TickNeeded() const {
+  return IsGameMode(mode) || status.Remaining() > 0 || status.bouncing || status.text != " " ||
+         clock.memoryCountdown > 0;
+}
+
 void Engine::PauseClick() {
   if (mode == smPaused) {
     IM(ModeBeforePause);

@@ -189,6 +189,9 @@ class Engine {
 
   // Clock, pause and focus.
   void Temps();
+  // Whether the clock tick has anything to do: a game runs, a status text is still moving, or
+  // Memory waits to turn a pair back. Without it the window may let its timer sleep.
+  bool TickNeeded() const;
   void PauseClick();
   void FormDeactivate();
   void FormActivate();

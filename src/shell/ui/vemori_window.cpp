@@ -26,6 +26,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
+#include <malloc.h>
 
 #include "media/sound_effects.h"
 #include "presentation/decode.h"
@@ -425,11 +426,15 @@ void TVemori::ModeChanged() {
   else
     timerColumns_.stop();
   RefreshPauseCaptions();
+  WakeClock();
   if (engine_.opt.CoolMouse && engine_.opt.AnimateCursor) coolCursorPressed_ = false;
   ApplyCoolMouse();
 }
 
-void TVemori::StatusChanged() { RefreshStatusBar(); }
+void TVemori::StatusChanged() {
+  RefreshStatusBar();
+  WakeClock();
+}
 
 void TVemori::RefreshStatusBar() {
   if (!statusText_) return;
@@ -620,7 +625,14 @@ void TVemori::RefreshPauseCaptions() {
 void TVemori::Temps() {
   if (closing_) return;
   Run([&] { engine_.Temps(); });
-  RefreshStatusBar();
+  // Nothing a player could see changes any more: the timer sleeps until the next game or
+  // status text wakes it (WakeClock).
+  if (!engine_.TickNeeded()) timerClassic_.stop();
+}
+
+void TVemori::WakeClock() {
+  if (finished_ && !closing_ && !timerClassic_.isActive() && engine_.TickNeeded())
+    timerClassic_.start();
 }
 
 void TVemori::TimerColumns() {
@@ -655,6 +667,9 @@ void TVemori::FormResize() {
   }
   ShowPanelHOF();
   playArea_->update();
+  // Cutting the tile sheets and scaling the background leave large freed blocks behind; give
+  // them back to the system rather than keep them for the whole run.
+  malloc_trim(0);
 }
 
 // ---- Tilesets and backgrounds --------------------------------------------------------------

@@ -134,6 +134,7 @@ class TVemori : public QMainWindow, public Host {
 
   // Window parts.
   void Temps();
+  void WakeClock();
   void TimerColumns();
   void FormResize();
   void FormDeactivate();
