@@ -30,6 +30,9 @@ class NullHost : public Host {
                                             const std::string&) override {
     return {};
   }
+  void ShowGameOver(const GameOverOutcome&) override {}
+  std::optional<int> ShowHallOfFame(bool) override { return {}; }
+  std::string ShortDate() override { return {}; }
   std::int64_t TickMs() override { return 0; }
   TimeOfDay UtcTimeOfDay() override { return {}; }
 };

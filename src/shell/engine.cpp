@@ -1,6 +1,8 @@
 // Screen modes, game dispatch, the clock tick, pause and focus, and the drawing gates.
 #include "shell/engine.h"
 
+#include "scores/hall_of_fame.h"
+
 namespace vemori {
 
 using enum ScreenMode;
@@ -256,14 +258,51 @@ void Engine::HLRedrawTile(int t) {
 
 void Engine::GameOver() {
   if (mode != smClicks && mode != smSlider) host_.ShowFond();
-  if (mode == smTwoPlayers) {
+  const bool twoPlayers = mode == smTwoPlayers;
+  if (twoPlayers || (play.gameOverPending && !play.gameOverShown)) {
     play.gameOverShown = true;
+    if (mode == smClicks && board.tilesLeft == 0) clock.ElapsedSeconds = 0;
     WriteScore();
+    const ScreenMode played = mode;
     IM(smGameOver);
-  } else if (play.gameOverPending && !play.gameOverShown) {
-    play.gameOverShown = true;
-    WriteScore();
-    IM(smGameOver);
+    GameOverFacts facts;
+    facts.board = BoardNumber;
+    facts.twoPlayers = twoPlayers;
+    facts.solitaire = played == smSolitaire;
+    facts.elapsedSeconds = clock.ElapsedSeconds;
+    facts.penaltySeconds = clock.PenaltySeconds;
+    facts.tilesLeft = board.tilesLeft;
+    facts.total1Ms = clock.total1;
+    facts.total2Ms = clock.total2;
+    facts.enableHall = opt.EnableHall;
+    facts.rank10 = hall.Entry(BoardNumber, kHallRanks);
+    facts.playerName = opt.CurrentPlayer1;
+    facts.shortDate = host_.ShortDate();
+    const GameOverOutcome outcome =
+        DecideGameOver(facts, [this](std::string_view s) { return Tr(s); });
+    if (!twoPlayers) {
+      clock.ElapsedSeconds = outcome.elapsedSeconds;
+      clock.PenaltySeconds = outcome.penaltySeconds;
+    }
+    host_.ShowGameOver(outcome);
+    if (!twoPlayers && outcome.noScore) {
+      IM(smWelcome);
+      ModeBeforePause = smWelcome;
+      return;
+    }
+    if (!twoPlayers && outcome.enterHall) {
+      hallNewRank = AddHall(hall.Ranks(BoardNumber), BoardNumber, outcome.entry);
+      hallNewBoard = hallNewRank > 0 ? BoardNumber : 0;
+      host_.ShowPanelHOF();
+      if (const std::optional<int> launched = host_.ShowHallOfFame(true)) {
+        BoardNumber = *launched;
+        if (BoardNumber >= 1000)
+          NewGame();
+        else
+          LoadLayout(BoardNumber);
+        return;
+      }
+    }
   }
   IM(smWelcome);
   ModeBeforePause = smWelcome;

@@ -8,6 +8,8 @@
 
 namespace vemori {
 
+struct GameOverOutcome;
+
 enum class Sound { Select, Done, NoWay };
 
 struct TimeOfDay {
@@ -51,6 +53,13 @@ class Host {
   virtual std::optional<std::string> SaveFileDialog(const std::string& title,
                                                     const std::string& filter,
                                                     const std::string& folder) = 0;
+
+  // The end of a game: the "Board finished !" dialog, then (after an entry) the Hall of Fame
+  // window, which returns the board to start when the player chose "Launch".
+  virtual void ShowGameOver(const GameOverOutcome& outcome) = 0;
+  virtual std::optional<int> ShowHallOfFame(bool enteredNow) = 0;
+  // The system's short date, for Hall of Fame entries.
+  virtual std::string ShortDate() = 0;
 
   // Milliseconds since the system started, and the UTC time of day.
   virtual std::int64_t TickMs() = 0;

@@ -131,3 +131,76 @@ TEST_F(ModesTest, FinishedBoardGoesThroughGameOverToTheWelcomeScreen) {
 
 }  // namespace
 }  // namespace vemori::test
+
+namespace vemori::test {
+namespace {
+
+using enum ScreenMode;
+
+class GameOverTest : public EngineTest {
+ protected:
+  void FinishTwoTileBoard(int seconds) {
+    Start(Grid(2, 1), 5, true);
+    host.now += seconds * 1000;
+    engine.Temps();
+    Click(1);
+    Click(2);
+    engine.Temps();  // the next tick finds the finished board
+  }
+};
+
+TEST_F(GameOverTest, ResultEntersTheHallOfFameOnceAndEqualDoesNot) {
+  engine.opt.CurrentPlayer1 = "Ann";
+  FinishTwoTileBoard(75);
+  ASSERT_EQ(host.gameOvers.size(), 1u);
+  EXPECT_EQ(host.gameOvers[0].result, "Your final time is 01:15");
+  EXPECT_TRUE(host.gameOvers[0].showHallLabel);
+  EXPECT_EQ(host.hallWindows, (std::vector<bool>{true}));
+  EXPECT_EQ(engine.hallNewRank, 1);
+  EXPECT_EQ(engine.hall.Entry(1, 1), "Ann        75    0 24/12/99");
+  EXPECT_EQ(engine.mode, smWelcome);
+  engine.Temps();
+  EXPECT_EQ(host.gameOvers.size(), 1u);  // shown once
+
+  // Fill the list with 75-second results: an equal time no longer enters.
+  for (int r = 1; r <= kHallRanks; ++r) engine.hall.Entry(1, r) = "Bob        75    0 24/12/99";
+  FinishTwoTileBoard(75);
+  ASSERT_EQ(host.gameOvers.size(), 2u);
+  EXPECT_FALSE(host.gameOvers[1].showHallLabel);
+  EXPECT_EQ(host.hallWindows.size(), 1u);
+  EXPECT_EQ(engine.hall.Entry(1, 10), "Bob        75    0 24/12/99");
+}
+
+TEST_F(GameOverTest, NoEntryWithoutTimeTrackingAndLaunchStartsTheChosenBoard) {
+  engine.opt.EnableHall = false;
+  FinishTwoTileBoard(10);
+  EXPECT_FALSE(host.gameOvers.back().showHallLabel);
+  EXPECT_TRUE(host.hallWindows.empty());
+  EXPECT_EQ(engine.hall.Entry(1, 1).substr(9, 4), "0000");
+
+  engine.opt.EnableHall = true;
+  AddLayout("Other", Grid(4, 2));
+  engine.layouts.names.insert(engine.layouts.names.begin(), "First");
+  folder.Write("Layouts/First.lay", FormatLayFile("First", Grid(2, 1)));
+  host.launch = 2;  // "Launch" on the second layout
+  FinishTwoTileBoard(10);
+  EXPECT_EQ(engine.mode, smSolitaire);
+  EXPECT_EQ(engine.BoardNumber, 2);
+  EXPECT_EQ(engine.board.tileCount, 8);
+}
+
+TEST_F(GameOverTest, TwoPlayerVerdict) {
+  engine.layouts.mask = Grid(2, 1);
+  engine.TwoPlayers();
+  host.now += 3000;
+  Click(1);
+  Click(2);  // player 1 took the only pair in 3 s
+  engine.Temps();
+  ASSERT_EQ(host.gameOvers.size(), 1u);
+  EXPECT_EQ(host.gameOvers[0].result, "And the winner is... PLAYER 2 !");
+  EXPECT_TRUE(host.hallWindows.empty());
+  EXPECT_EQ(engine.mode, smWelcome);
+}
+
+}  // namespace
+}  // namespace vemori::test

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "scores/hall_of_fame.h"
 #include "shell/engine.h"
 
 namespace vemori::test {
@@ -36,6 +37,12 @@ class RecordingHost : public Host {
                                             const std::string&) override {
     return NextFile();
   }
+  void ShowGameOver(const GameOverOutcome& outcome) override { gameOvers.push_back(outcome); }
+  std::optional<int> ShowHallOfFame(bool enteredNow) override {
+    hallWindows.push_back(enteredNow);
+    return launch;
+  }
+  std::string ShortDate() override { return "24/12/99"; }
   std::int64_t TickMs() override { return now; }
   TimeOfDay UtcTimeOfDay() override { return timeOfDay; }
 
@@ -47,6 +54,9 @@ class RecordingHost : public Host {
   std::vector<Sound> sounds;
   std::vector<std::string> messages, errors;
   std::vector<int> redrawnTiles;
+  std::vector<GameOverOutcome> gameOvers;
+  std::vector<bool> hallWindows;
+  std::optional<int> launch;  // the Hall of Fame window's "Launch"
   int fullRedraws = 0, fonds = 0, panels = 0, frames = 0, modeChanges = 0;
 
  private:

@@ -48,7 +48,8 @@ TEST_F(StartupTest, MenusHoldTheirEntriesInOrder) {
   for (QAction* a : bar->actions())
     if (a->isVisible()) menus << a->text();
   EXPECT_EQ(menus, (QStringList{"&New", "&Play", "&View", "Highlight", "&Configuration",
-                                "Animations", "&Background", "Tileset", "&Layout", "&Music"}));
+                                "Animations", "&Background", "Tileset", "&Layout", "&Music",
+                                "&Help"}));
   auto entries = [&](const char* name) {
     QStringList list;
     for (QAction* a : bar->findChild<QMenu*>(name)->actions())
@@ -59,7 +60,8 @@ TEST_F(StartupTest, MenusHoldTheirEntriesInOrder) {
             (QStringList{"New Game", "-", "Load Game", "Save Game", "-", "Solitaire (Random)",
                          "Solitaire (Specific)", "Solitaire (2-Player)", "-", "E&xit"}));
   EXPECT_EQ(entries("Play1"), (QStringList{"&Back", "&Hint", "-", "&Pause", "Shu&ffle", "&Stop",
-                                           "&Restart", "-", "Vertical Variation"}));
+                                           "&Restart", "-", "&Player Name",
+                                           "Vertical Variation"}));
   const QStringList layouts = entries("Layout1");
   EXPECT_EQ(layouts, (QStringList{"Arena", "Pyramid", "Traditional"}));
   struct Key { const char* action; const char* key; };

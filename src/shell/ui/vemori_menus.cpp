@@ -82,6 +82,7 @@ void TVemori::UpdateChecks() {
   if (QAction* a = action("ViewAllLayouts")) a->setChecked(!engine_.opt.ShowFave);
   if (QAction* a = action("KeepRatio")) a->setEnabled(engine_.opt.StretchTileset);
   if (QAction* a = action("OnlyPossible")) a->setEnabled(engine_.opt.Highlight != 0);
+  if (QAction* a = action("ShowTile")) a->setEnabled(engine_.opt.Highlight != 0);
   for (std::size_t i = 0; i < layoutItems_.size(); ++i)
     layoutItems_[i]->setChecked(static_cast<int>(i) + 1 == engine_.layouts.checked);
 }
@@ -126,6 +127,7 @@ void TVemori::BuildMenus() {
   AddCommand(play, "Stop", "&Stop", QKeySequence("Ctrl+X"), [&e] { e.Stop(); });
   AddCommand(play, "Restart", "&Restart", QKeySequence("Ctrl+R"), [&e] { e.Restart(); });
   play->addSeparator();
+  AddCommand(play, "PlayerName", "&Player Name", {}, [this] { ShowScores(); });
   QAction* vertical = AddCommand(play, "Vertical", "Vertical Variation", {}, {});
   vertical->setCheckable(true);
   disconnect(vertical, &QAction::triggered, this, nullptr);
@@ -177,6 +179,8 @@ void TVemori::BuildMenus() {
             });
   AddToggle(view, "ShowStatus", "Show Status Bar", &Options::ShowStatus, QKeySequence("Ctrl+B"),
             [this] { ApplyOptionsToWindow(); });
+  AddToggle(view, "ShowGirls", "Show Manga Girls", &Options::ShowGirls, QKeySequence("Ctrl+G"),
+            [this] { ShowPanelHOF(); });
   AddToggle(view, "ShowToolbar", "Show &Toolbar", &Options::ShowToolbar, QKeySequence("Ctrl+T"),
             [this] { ApplyOptionsToWindow(); });
   view->addSeparator();
@@ -206,6 +210,10 @@ void TVemori::BuildMenus() {
   highlight->addSeparator();
   addMode("Highlight3", "Colored Tile", 2);
   highlight->addSeparator();
+  AddToggle(highlight, "ShowTile", "Show Current Tile", &Options::ShowTile, {}, [this] {
+    currentTile_ = 0;
+    ShowPanelHOF();
+  });
   AddToggle(highlight, "OnlyPossible", "Only Possible Moves", &Options::OnlyPossible);
 
   // "&Configuration"
@@ -213,6 +221,7 @@ void TVemori::BuildMenus() {
   config->setObjectName("Configuration1");
   AddToggle(config, "Winnable", "Winnable Layouts (in at least one way)", &Options::Winnable);
   AddToggle(config, "Shuffable", "Winnable Shuffles (in at least one way)", &Options::Shuffable);
+  AddToggle(config, "EnableHall", "Enable time tracking for the Hall of fame", &Options::EnableHall);
   AddToggle(config, "AutoSave", "Enable automatic Quicksave", &Options::AutoSave);
   config->addSeparator();
   AddToggle(config, "Shadows", "Enable 3D shadows on Tiles", &Options::Shadows, {},
@@ -293,7 +302,7 @@ void TVemori::BuildMenus() {
   musicMenu_->setObjectName("Music1");
   QMenu* help = menuBar_->addMenu(Tr("&Help"));
   help->setObjectName("Help1");
-  help->menuAction()->setVisible(false);  // its pages arrive with the help window
+  AddCommand(help, "HallOfFame1", "&Hall of Fame", QKeySequence("F10"), [this] { ShowScores(); });
 
   // The right-click menu of the playing area.
   popup_ = new QMenu(this);
@@ -348,6 +357,8 @@ void TVemori::BuildToolbar() {
       {"Shuffle", "ShuffleButton", "Shuffle", "Shuffle tiles", ":/icons/shuffle.png",
        [&e] { e.Shuffle1Click(); }, true},
       {"Pause", "PauseButton", "Pause", "Pause game", ":/icons/pause.png", [this] { PauseClick(); }, true},
+      {"Hall", "HallFameButton", "Hall", "Best of the best :)", ":/icons/hall.png",
+       [this] { ShowScores(); }, false},
       {"Exit", "ExitButton", "Exit", "Don't leave me !! :(", ":/icons/exit.png", [this] { Exit1Click(); }, false},
   };
   for (const ButtonDef& d : defs) {

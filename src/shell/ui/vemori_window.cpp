@@ -30,6 +30,10 @@
 
 #include "media/sound_effects.h"
 #include "presentation/decode.h"
+#include "presentation/hof_panel.h"
+#include "scores/hall_of_fame.h"
+#include "scores/ui/game_over_form.h"
+#include "scores/ui/hall_window.h"
 #include "settings/favourites.h"
 #include "settings/file_error.h"
 #include "settings/hall_of_fame_file.h"
@@ -375,19 +379,103 @@ void TVemori::SetMargeHaute() {
 
 void TVemori::ShowPanelHOF() {
   if (!hofBox_) return;
-  hofBox_->setVisible(engine_.opt.ShowHallOfFame);
-  if (!engine_.opt.ShowHallOfFame) return;
-  QImage& pic = hofBox_->picture();
-  const QSize size(92, std::max(1, hofBox_->height()) * 2);
-  if (pic.size() != size) pic = QImage(size, QImage::Format_RGB888);
-  static const QImage panel(":/pictures/hof_panel.png");
-  QPainter p(&pic);
-  if (panel.isNull()) {
-    p.fillRect(pic.rect(), QColor(24, 20, 52));
-  } else {
-    for (int y = 0; y < pic.height(); y += panel.height()) p.drawImage(0, y, panel);
+  const Options& opt = engine_.opt;
+  hofBox_->setVisible(opt.ShowHallOfFame);
+  if (!opt.ShowHallOfFame) return;
+  if (panelBackground_.isNull()) panelBackground_ = LoadPanelBackground();
+  const ScreenMode mode = engine_.mode;
+  PanelLayoutFacts facts;
+  facts.panelHeight = hofBox_->height();
+  facts.showGirls = opt.ShowGirls;
+  facts.showTile = opt.ShowTile;
+  facts.solitaire = mode == smSolitaire;
+  facts.twoPlayers = mode == smTwoPlayers;
+  HofPanelContent content;
+  content.panelHeight = hofBox_->height();
+  content.offset = PanelOffset(facts);
+  content.title1 = Tr("HALL OF");
+  content.title2 = Tr("FAME");
+  content.board = engine_.BoardNumber;
+  content.ranks = engine_.hall.Ranks(engine_.BoardNumber);
+  content.newRank = engine_.hallNewBoard == engine_.BoardNumber ? engine_.hallNewRank : 0;
+  if (PanelHasPictureRoom(content.offset)) {
+    engine_.IsItFree();
+    if (opt.ShowGirls && !engine_.StartupPending) {
+      PanelProgress progress;
+      progress.game = GameOfMode(mode == smPaused ? engine_.ModeBeforePause : mode);
+      progress.tilesLeft = engine_.board.tilesLeft;
+      progress.tileCount = engine_.board.tileCount;
+      progress.movesLeft = engine_.board.movesLeft;
+      progress.shownSeconds = engine_.clock.ShownSeconds();
+      progress.alternativeSet = opt.Hentai;
+      const int picture = DecorativePicture(progress, [this](int n) { return Random(n); });
+      content.decorative = LoadDecorativePicture(picture, opt.Hentai);
+    }
   }
+  hofBox_->picture() = RenderHofPanel(content, panelBackground_);
+  if (opt.ShowTile && currentTile_ && !sheets_.empty())
+    ShowCurrentTile(hofBox_->picture(), panelBackground_, sheets_, engine_.board, currentTile_);
+  if (mode == smTwoPlayers) DrawPlayerClocks();
   hofBox_->RedrawHOF();
+}
+
+void TVemori::DrawPlayerClocks() {
+  if (!engine_.opt.ShowHallOfFame || hofBox_->picture().isNull()) return;
+  const std::int64_t now = TickMs();
+  PlayerClocks clocks;
+  clocks.label1 = Tr("PLAYER 1");
+  clocks.label2 = Tr("PLAYER 2");
+  clocks.player2ToMove = engine_.clock.TurnOfPlayer2;
+  clocks.moverLabelShown = now % 1000 > 500;
+  clocks.player1Ms = engine_.clock.PlayerMs(1, now);
+  clocks.player2Ms = engine_.clock.PlayerMs(2, now);
+  vemori::DrawPlayerClocks(hofBox_->picture(), panelBackground_, clocks);
+  hofBox_->update(kPlayerClockArea);
+}
+
+QRect TVemori::PlayingAreaOnScreen() const {
+  return QRect(playArea_->mapToGlobal(QPoint(0, 0)), playArea_->size());
+}
+
+void TVemori::ShowGameOver(const GameOverOutcome& outcome) {
+  playArea_->setCursor(Qt::ArrowCursor);
+  vemori::ShowGameOver(
+      this, PlayingAreaOnScreen(), outcome, [this](std::string_view s) { return engine_.Tr(s); },
+      engine_.opt.Hentai, [this](int n) { return Random(n); });
+}
+
+std::optional<int> TVemori::ShowHallOfFame(bool enteredNow) {
+  Options& opt = engine_.opt;
+  int board = engine_.BoardNumber;
+  HallWindowState state{engine_.hall,        engine_.layouts.names, board,
+                        opt.CurrentPlayer1,   opt.Hentai,            engine_.play.hofPanelRebuild,
+                        engine_.hallNewBoard, engine_.hallNewRank,   enteredNow};
+  HallWindowHooks hooks;
+  hooks.tr = [this](std::string_view s) { return engine_.Tr(s); };
+  hooks.rebuildPanel = [this] { ShowPanelHOF(); };
+  hooks.saveAlternativeSet = [this](bool on) {
+    try {
+      WriteHentaiNow(prefs_, on);
+    } catch (const FileError& e) {
+      ErrorMessage(e.what());
+    }
+  };
+  return vemori::ShowHallOfFame(this, PlayingAreaOnScreen(), state, hooks);
+}
+
+std::string TVemori::ShortDate() { return SystemShortDate(); }
+
+void TVemori::ShowScores() {
+  CheckPause();
+  const std::optional<int> launched = ShowHallOfFame(false);
+  UnCheckPause();
+  ShowPanelHOF();
+  if (!launched) return;
+  engine_.BoardNumber = *launched;
+  if (*launched >= 1000)
+    engine_.NewGame();
+  else
+    LoadlayoutClick(*launched);
 }
 
 void TVemori::ShowFrame() {
@@ -539,6 +627,11 @@ void TVemori::GameMouseMove(QPoint p) {
     engine_.play.HoverTile = o.newHover;
     engine_.HLRedrawTile(o.newHover);
   }
+  if (o.currentTile != CurrentTileChange::None && engine_.opt.ShowHallOfFame) {
+    currentTile_ = o.currentTile == CurrentTileChange::Show ? o.currentTileNumber : 0;
+    ShowCurrentTile(hofBox_->picture(), panelBackground_, sheets_, engine_.board, currentTile_);
+    hofBox_->update(kCurrentTileArea);
+  }
   if (o.pointer == PointerShape::Game)
     ApplyCoolMouse();
   else if (o.pointer == PointerShape::Normal)
@@ -623,8 +716,11 @@ void TVemori::RefreshPauseCaptions() {
 // ---- Timers --------------------------------------------------------------------------------
 
 void TVemori::Temps() {
-  if (closing_) return;
+  if (closing_ || inTick_) return;  // a dialog opened by the tick must not run it again
+  inTick_ = true;
   Run([&] { engine_.Temps(); });
+  inTick_ = false;
+  if (engine_.mode == smTwoPlayers) DrawPlayerClocks();
   // Nothing a player could see changes any more: the timer sleeps until the next game or
   // status text wakes it (WakeClock).
   if (!engine_.TickNeeded()) timerClassic_.stop();

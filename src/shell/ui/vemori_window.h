@@ -72,6 +72,9 @@ class TVemori : public QMainWindow, public Host {
                                             const std::string& folder) override;
   std::optional<std::string> SaveFileDialog(const std::string& title, const std::string& filter,
                                             const std::string& folder) override;
+  void ShowGameOver(const GameOverOutcome& outcome) override;
+  std::optional<int> ShowHallOfFame(bool enteredNow) override;
+  std::string ShortDate() override;
   std::int64_t TickMs() override;
   TimeOfDay UtcTimeOfDay() override;
 
@@ -83,6 +86,7 @@ class TVemori : public QMainWindow, public Host {
 
   // Commands (the handlers of the menus, toolbar and welcome buttons).
   void NewSpecificGame1Click();
+  void ShowScores();
   void Exit1Click();
   void Redraw1Click();
 
@@ -147,7 +151,9 @@ class TVemori : public QMainWindow, public Host {
   void FullScreenClick();
   void RefreshStatusBar();
   void RefreshPauseCaptions();
-  void ShowHofPanel();
+  void DrawPlayerClocks();
+  QRect PlayingAreaOnScreen() const;
+  int Random(int n) { return static_cast<int>(engine_.rng.Next(n)); }
 
   Engine engine_;
   std::filesystem::path folder_;
@@ -199,6 +205,9 @@ class TVemori : public QMainWindow, public Host {
   std::int64_t lastFrame_ = 0;
   int splashProgress_ = 0;
   bool coolCursorPressed_ = false;
+  bool inTick_ = false;
+  int currentTile_ = 0;  // the tile shown in the Hall of Fame panel ("Show Current Tile")
+  QImage panelBackground_;
   int animation_ = 0;
   std::array<unsigned, 16> customColors_{};
 };
