@@ -148,6 +148,7 @@ void Engine::CreateBoard() {
     if (animate) {
       RedrawTile(u);
       RedrawTile(v);
+      host_.ShowFrame();
     }
   }
 }
@@ -251,6 +252,7 @@ void Engine::ShuffleBoard() {
     if (animate) {
       RedrawTile(e);
       RedrawTile(f);
+      host_.ShowFrame();
     }
   }
 }

@@ -261,6 +261,9 @@ void TVemori::BuildMenus() {
   AddToggle(config, "StartDirectly", "Begin game directly at startup", &Options::StartDirectly);
   AddToggle(config, "SetRes800", "Switch to High-Color at startup", &Options::SetRes800);
   config->addSeparator();
+  languageMenu_ = config->addMenu(Tr("Language"));
+  languageMenu_->setObjectName("Language1");
+  config->addSeparator();
   AddToggle(config, "PlaySounds", "Play sound effects", &Options::PlaySounds);
 
   // "Animations"
@@ -474,6 +477,19 @@ void TVemori::BuildResourceMenus() {
     a->setText(QString::fromStdString(files_.layouts[i].name));
     a->setCheckable(true);
     layoutItems_.push_back(a);
+  }
+
+  // Language: one entry per language file; the chosen one is kept in the preferences.
+  auto* languages = new QActionGroup(this);
+  for (std::size_t i = 0; i < files_.languages.size(); ++i) {
+    QAction* a = AddCommand(languageMenu_, "LanguageEntry" + std::to_string(i), "", {}, {});
+    const QString caption = QString::fromStdString(files_.languages[i].caption);
+    a->setText(caption);
+    a->setCheckable(true);
+    a->setChecked(files_.languages[i].checked);
+    languages->addAction(a);
+    connect(a, &QAction::triggered, this,
+            [this, caption] { engine_.opt.Language = caption.toStdString(); });
   }
 
   // Music: the pieces; the current one is checked.

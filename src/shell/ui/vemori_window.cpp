@@ -326,6 +326,8 @@ void TVemori::WriteFiles() {
     customColors_[i] = static_cast<unsigned>(c.red() | (c.green() << 8) | (c.blue() << 16));
   }
   opt.CustomColors = CustomColorsFromValues(customColors_);
+  for (QAction* a : languageMenu_->actions())
+    if (a->isChecked()) opt.Language = a->text().toStdString();
   opt.Maximize = isMaximized();
   const QRect g = (isMaximized() || isFullScreen()) ? normalGeometry() : geometry();
   opt.XPos = g.x();

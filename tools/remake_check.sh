@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Remakes the layouts, music and sounds into a temporary folder and compares them byte for byte
+# with what ships, so that the committed files always come from the committed generators.
+set -euo pipefail
+python=${1:-python3}
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=$(mktemp -d /tmp/vemori-remake-XXXXXX)
+trap 'rm -rf "$out"' EXIT
+"$python" -B "$root/tools/layouts/make_layouts.py" "$out/Layouts" >/dev/null
+"$python" -B "$root/tools/music/make_music.py" "$out/Musics" >/dev/null
+"$python" -B "$root/tools/sounds/make_sounds.py" "$out/sounds" >/dev/null
+diff -r "$out/Layouts" "$root/data/Layouts"
+diff -r "$out/Musics" "$root/data/Musics"
+diff -r "$out/sounds" "$root/resources/sounds"
+echo "remake: 1 passed, 0 failed"
