@@ -219,6 +219,8 @@ TEST(Pieces, FaceFillsTheCellTheGamesGiveIt) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Test discovery runs without the test's environment: no display is needed either way.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
