@@ -1,6 +1,8 @@
 // Composing stacked tile boards into the board buffer.
 #include "presentation/board_renderer.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <array>
 
@@ -239,6 +241,16 @@ QRect BoardRenderer::ShowFond() {
   if (!bg.rect().contains(buffer_.rect())) FillRect(buffer_, buffer_.rect(), qRgb(0, 0, 0));
   CopyRect(buffer_, QPoint(0, 0), bg, buffer_.rect());
   return buffer_.rect();
+}
+
+void BoardRenderer::DrawOverlay(const QImage& picture, QPoint at) {
+  QPainter painter(&buffer_);
+  painter.drawImage(at, picture);
+}
+
+void BoardRenderer::RestoreBackground(const QRect& area) {
+  const QRect r = area & buffer_.rect() & background_.image().rect();
+  if (!r.isEmpty()) CopyRect(buffer_, r.topLeft(), background_.image(), r);
 }
 
 QRect BoardRenderer::Compose(const BoardScene& scene, const QRect& refresh) {

@@ -90,6 +90,10 @@ class BoardRenderer {
   QRect ComposeAroundEditorCursor(const Engine& e, const CellPos& cell, const BoardMarks& marks);
   // ShowFond: the bare background in the whole buffer.
   QRect ShowFond();
+  // Pictures drawn over the buffer for a moment (the pause and start animations): draws
+  // `picture` with its transparency at `at`, and puts the background back into `area`.
+  void DrawOverlay(const QImage& picture, QPoint at);
+  void RestoreBackground(const QRect& area);
 
   // Composes `refresh` (clipped to the buffer; a null rectangle means the whole area) and
   // returns what was composed. Only tiles whose box overlaps it are painted, and no pixel

@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "shell/ui/titled_menu.h"
 #include "shell/ui/vemori_window.h"
 #include "shell/ui/window_parts.h"
 
@@ -87,6 +88,13 @@ void TVemori::UpdateChecks() {
     layoutItems_[i]->setChecked(static_cast<int>(i) + 1 == engine_.layouts.checked);
 }
 
+QMenu* TVemori::NewMenu(const char* caption) {
+  auto* menu = new TitledMenu(Tr(caption), menuBar_);
+  menu->SetStripShown(engine_.opt.CoolMenu);
+  menuBar_->addMenu(menu);
+  return menu;
+}
+
 void TVemori::BuildMenus() {
   menuHolder_ = new QWidget(this);
   menuHolder_->setObjectName("MenuDock");
@@ -100,7 +108,7 @@ void TVemori::BuildMenus() {
   Engine& e = engine_;
 
   // "&New"
-  QMenu* game = menuBar_->addMenu(Tr("&New"));
+  QMenu* game = NewMenu("&New");
   game->setObjectName("Game1");
   AddCommand(game, "NewGame", "New Game", {}, [&e] { e.NewGame(); });
   game->addSeparator();
@@ -117,7 +125,7 @@ void TVemori::BuildMenus() {
   AddCommand(game, "Exit1", "E&xit", QKeySequence("Ctrl+C"), [this] { Exit1Click(); });
 
   // "&Play"
-  QMenu* play = menuBar_->addMenu(Tr("&Play"));
+  QMenu* play = NewMenu("&Play");
   play->setObjectName("Play1");
   AddCommand(play, "Back", "&Back", QKeySequence("Ctrl+Z"), [&e] { e.Back(); });
   AddCommand(play, "Hint", "&Hint", QKeySequence("Ctrl+H"), [&e] { e.Hint(); });
@@ -138,7 +146,7 @@ void TVemori::BuildMenus() {
   toggles_.push_back({vertical, &Options::Vertical});
 
   // "&View"
-  QMenu* view = menuBar_->addMenu(Tr("&View"));
+  QMenu* view = NewMenu("&View");
   view->setObjectName("View1");
   AddToggle(view, "Invert", "&Invert selection", &Options::Invert, {}, [&e] { e.FullRedraw(); });
   view->addSeparator();
@@ -187,7 +195,7 @@ void TVemori::BuildMenus() {
   AddCommand(view, "SetMainFont", "Set Main Font", {}, [this] { SetMainFontClick(); });
 
   // "Highlight"
-  QMenu* highlight = menuBar_->addMenu(Tr("Highlight"));
+  QMenu* highlight = NewMenu("Highlight");
   highlight->setObjectName("Highlight");
   highlightGroup_ = new QActionGroup(this);
   auto addMode = [&](const char* name, const char* caption, int mode) {
@@ -217,7 +225,7 @@ void TVemori::BuildMenus() {
   AddToggle(highlight, "OnlyPossible", "Only Possible Moves", &Options::OnlyPossible);
 
   // "&Configuration"
-  QMenu* config = menuBar_->addMenu(Tr("&Configuration"));
+  QMenu* config = NewMenu("&Configuration");
   config->setObjectName("Configuration1");
   AddToggle(config, "Winnable", "Winnable Layouts (in at least one way)", &Options::Winnable);
   AddToggle(config, "Shuffable", "Winnable Shuffles (in at least one way)", &Options::Shuffable);
@@ -261,14 +269,20 @@ void TVemori::BuildMenus() {
   AddToggle(config, "StartDirectly", "Begin game directly at startup", &Options::StartDirectly);
   AddToggle(config, "SetRes800", "Switch to High-Color at startup", &Options::SetRes800);
   config->addSeparator();
-  languageMenu_ = config->addMenu(Tr("Language"));
+  languageMenu_ = new TitledMenu(Tr("Language"), this);
+  config->addMenu(languageMenu_);
   languageMenu_->setObjectName("Language1");
   config->addSeparator();
   AddToggle(config, "PlaySounds", "Play sound effects", &Options::PlaySounds);
 
   // "Animations"
-  QMenu* animations = menuBar_->addMenu(Tr("Animations"));
+  QMenu* animations = NewMenu("Animations");
   animations->setObjectName("Animations1");
+  AddToggle(animations, "AnimatePause", "Animate Pause and Start screens", &Options::AnimatePause,
+            {}, [this] {
+              ModeChanged();
+              if (!engine_.opt.AnimatePause) Redraw1Click();
+            });
   AddToggle(animations, "Animate", "Animate Board while building it", &Options::Animate);
   AddToggle(animations, "AnimateTiles", "Animate Tiles in Solitaire", &Options::AnimateTiles);
   AddToggle(animations, "AnimateCursor", "Animate Cool Cursor when clicking",
@@ -295,20 +309,20 @@ void TVemori::BuildMenus() {
   addSpeed("FallVeryQuickly", "Hashira Columns Fall Very Quickly", 3);
 
   // The menus filled from the folders.
-  backgroundMenu_ = menuBar_->addMenu(Tr("&Background"));
+  backgroundMenu_ = NewMenu("&Background");
   backgroundMenu_->setObjectName("Background1");
-  tilesetMenu_ = menuBar_->addMenu(Tr("Tileset"));
+  tilesetMenu_ = NewMenu("Tileset");
   tilesetMenu_->setObjectName("Tileset1");
-  layoutMenu_ = menuBar_->addMenu(Tr("&Layout"));
+  layoutMenu_ = NewMenu("&Layout");
   layoutMenu_->setObjectName("Layout1");
-  musicMenu_ = menuBar_->addMenu(Tr("&Music"));
+  musicMenu_ = NewMenu("&Music");
   musicMenu_->setObjectName("Music1");
-  QMenu* help = menuBar_->addMenu(Tr("&Help"));
+  QMenu* help = NewMenu("&Help");
   help->setObjectName("Help1");
   AddCommand(help, "HallOfFame1", "&Hall of Fame", QKeySequence("F10"), [this] { ShowScores(); });
 
   // The right-click menu of the playing area.
-  popup_ = new QMenu(this);
+  popup_ = new TitledMenu(QString(), this);
   popup_->setObjectName("Popup");
   QAction* redraw = AddCommand(popup_, "PopupRedraw", "Redraw", {}, [this] { Redraw1Click(); });
   popup_->setDefaultAction(redraw);
@@ -533,6 +547,8 @@ void TVemori::ApplyOptionsToWindow() {
     for (auto& [key, b] : buttons_) b->setAutoRaise(opt.FlatButtons);
   }
   statusBar()->setVisible(opt.ShowStatus);
+  for (QAction* a : menuBar_ ? menuBar_->actions() : QList<QAction*>())
+    if (auto* m = qobject_cast<TitledMenu*>(a->menu())) m->SetStripShown(opt.CoolMenu);
   if (menuHolder_) {
     menuHolder_->setStyleSheet(
         opt.CoolMenu ? "QWidget#MenuDock { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"

@@ -108,6 +108,7 @@ class TVemori : public QMainWindow, public Host {
 
   // Building the window.
   void BuildMenus();
+  QMenu* NewMenu(const char* caption);
   void BuildToolbar();
   void BuildStatusBar();
   void BuildResourceMenus();
