@@ -108,6 +108,11 @@ void Engine::BeginGame() {
   SetPauseButtons();
   if (BoardNumber >= 1000) BoardNumber = layouts.checked > 0 ? layouts.checked : LastBoard;
   PrepareBoard();
+  if (board.tileCount == 0) {
+    // No layout could be read (a damaged file at start-up): there is nothing to deal.
+    host_.ErrorMessage(Tr("There is no layout to play. Please choose another layout."));
+    return;
+  }
   const bool specific = opt.SpecificGame;
   if (opt.Animate && (IsGameMode(mode) || mode > smWelcome) && !specific) FullRedraw();
   if (mode != smEditor) IM(smSolitaire);
@@ -129,6 +134,10 @@ void Engine::TwoPlayers() {
   InitVar();
   if (BoardNumber >= 1000) BoardNumber = layouts.checked > 0 ? layouts.checked : LastBoard;
   PrepareBoard();
+  if (board.tileCount == 0) {
+    host_.ErrorMessage(Tr("There is no layout to play. Please choose another layout."));
+    return;
+  }
   const bool specific = opt.SpecificGame;
   if (opt.Animate && (IsGameMode(mode) || mode > smWelcome) && !specific) FullRedraw();
   if (opt.Winnable)

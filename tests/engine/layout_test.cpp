@@ -137,3 +137,18 @@ TEST_F(LayoutTest, ShpFiles) {
 
 }  // namespace
 }  // namespace vemori::test
+
+namespace vemori::test {
+namespace {
+
+TEST_F(LayoutTest, NoGameStartsWithoutALayout) {
+  engine.IM(ScreenMode::smWelcome);
+  engine.layouts.mask = LayoutMask{};  // nothing could be read
+  engine.BeginGame();
+  engine.TwoPlayers();
+  EXPECT_EQ(engine.mode, ScreenMode::smWelcome);
+  EXPECT_EQ(host.errors.size(), 2u);
+}
+
+}  // namespace
+}  // namespace vemori::test

@@ -95,6 +95,7 @@ void TVemori::Splashing(const QString& text, int step) {
 }
 
 void TVemori::Run(const std::function<void()>& command) {
+  ++running_;
   try {
     command();
   } catch (const FileError& e) {
@@ -102,6 +103,7 @@ void TVemori::Run(const std::function<void()>& command) {
   } catch (const std::exception& e) {
     ErrorMessage(e.what());
   }
+  --running_;
 }
 
 // ---- Start-up ------------------------------------------------------------------------------
@@ -719,7 +721,9 @@ void TVemori::RefreshPauseCaptions() {
 // ---- Timers --------------------------------------------------------------------------------
 
 void TVemori::Temps() {
-  if (closing_ || inTick_) return;  // a dialog opened by the tick must not run it again
+  // A command still at work (an animation, a question) finishes before the clock moves on,
+  // and a dialog opened by the tick must not run it again.
+  if (closing_ || inTick_ || running_ > 0) return;
   inTick_ = true;
   Run([&] { engine_.Temps(); });
   inTick_ = false;

@@ -207,6 +207,7 @@ class TVemori : public QMainWindow, public Host {
   int splashProgress_ = 0;
   bool coolCursorPressed_ = false;
   bool inTick_ = false;
+  int running_ = 0;  // commands at work (Run nests when a command waits for a dialog)
   int currentTile_ = 0;  // the tile shown in the Hall of Fame panel ("Show Current Tile")
   QImage panelBackground_;
   int animation_ = 0;
