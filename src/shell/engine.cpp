@@ -9,8 +9,6 @@ using enum ScreenMode;
 
 namespace {
 
-const char* const kNoMoreMoves = "SORRY, NO MORE MOVES !!";
-
 bool OutsideGames(ScreenMode m) { return m == smNone || m >= smWelcome; }
 
 }  // namespace
@@ -103,57 +101,55 @@ void Engine::Reseed() {
   rng.Reseed(t.hour, t.minute, t.second, t.millisecond);
 }
 
-void Engine::BeginGame() {
+bool Engine::DealSolitaire(bool oneplayer) {
   InitVar();
-  SetPauseButtons();
+  if (oneplayer) SetPauseButtons();
   if (BoardNumber >= 1000) BoardNumber = layouts.checked > 0 ? layouts.checked : LastBoard;
   PrepareBoard();
   if (board.tileCount == 0) {
     // No layout could be read (a damaged file at start-up): there is nothing to deal.
     host_.ErrorMessage(Tr("There is no layout to play. Please choose another layout."));
-    return;
+    return false;
   }
-  const bool specific = opt.SpecificGame;
-  if (opt.Animate && (IsGameMode(mode) || mode > smWelcome) && !specific) FullRedraw();
-  if (mode != smEditor) IM(smSolitaire);
+  if (opt.Animate && (IsGameMode(mode) || mode > smWelcome) && !opt.SpecificGame) FullRedraw();
+  if (oneplayer && mode != smEditor) IM(smSolitaire);
   if (opt.Winnable)
     CreateBoard();
   else
     PlainDeal();
+  return true;
+}
+
+void Engine::AnnounceDeal() {
   host_.SetMargeHaute();
-  if (specific && opt.RandomSeed > 0)
+  if (opt.SpecificGame && opt.RandomSeed > 0)
     ShowStatus(Tr("Specific Board started. Random Seed #") + std::to_string(opt.RandomSeed));
-  FullRedraw();
-  host_.ShowPanelHOF();
+}
+
+void Engine::ShowNewGameStarted() {
+  // A text still being revealed stays, unless it is the no-more-moves notice.
   if (!(status.Remaining() > 1 && status.text != "      " + Tr(kNoMoreMoves)))
     ShowStatus(Tr("New game started."));
+}
+
+void Engine::BeginGame() {
+  if (!DealSolitaire(true)) return;
+  AnnounceDeal();
+  FullRedraw();
+  host_.ShowPanelHOF();
+  ShowNewGameStarted();
   clock.Start(Now());
 }
 
 void Engine::TwoPlayers() {
-  InitVar();
-  if (BoardNumber >= 1000) BoardNumber = layouts.checked > 0 ? layouts.checked : LastBoard;
-  PrepareBoard();
-  if (board.tileCount == 0) {
-    host_.ErrorMessage(Tr("There is no layout to play. Please choose another layout."));
-    return;
-  }
-  const bool specific = opt.SpecificGame;
-  if (opt.Animate && (IsGameMode(mode) || mode > smWelcome) && !specific) FullRedraw();
-  if (opt.Winnable)
-    CreateBoard();
-  else
-    PlainDeal();
+  if (!DealSolitaire(false)) return;
   if (mode == smPaused) SetPauseButtons();
   ShowStatus(Tr("Two-Player Solitaire started."));
   IM(smTwoPlayers);
-  host_.SetMargeHaute();
-  if (specific && opt.RandomSeed > 0)
-    ShowStatus(Tr("Specific Board started. Random Seed #") + std::to_string(opt.RandomSeed));
+  AnnounceDeal();
   host_.ShowPanelHOF();
   FullRedraw();
-  if (!(status.Remaining() > 1 && status.text != "      " + Tr(kNoMoreMoves)))
-    ShowStatus(Tr("New game started."));
+  ShowNewGameStarted();
   const std::int64_t now = Now();
   clock.Start(now);
   clock.StartTwoPlayers(now);

@@ -44,6 +44,9 @@ inline bool IsGameMode(ScreenMode m) {
 
 enum class MouseButton { Left, Right, Middle };
 
+// The status text when no move is left; shown after six blanks and kept swinging.
+inline constexpr const char* kNoMoreMoves = "SORRY, NO MORE MOVES !!";
+
 // Board numbers of the games other than Solitaire (Solitaire layouts are 1..n).
 namespace boards {
 inline constexpr int kRiversEasy = 1000, kRiversHard = 1001;
@@ -173,6 +176,7 @@ class Engine {
   // Dealing and shuffling.
   void PrepareBoard();
   void PlainDeal();
+  void PlaceAtRandom();
   void CreateBoard();
   void Shuffle1Click();
   void ShuffleBoard();
@@ -217,6 +221,11 @@ class Engine {
   void RemovePair(int a, int b);
   void FlyOff(int a, int b);
   void StartLayoutGame(const std::string& title);
+  // The first steps of both Solitaire starts: reset, prepare the layout and deal; false when
+  // there is nothing to deal.
+  bool DealSolitaire(bool onePlayer);
+  void AnnounceDeal();
+  void ShowNewGameStarted();
   void FallBackToTraditional(int depth);
   void RunLayoutAt(const std::filesystem::path& path, int depth);
   void UpdateCommands();

@@ -98,6 +98,11 @@ void Engine::PrepareBoard() {
 void Engine::PlainDeal() {
   dealOrder.clear();
   SeedForDeal();
+  PlaceAtRandom();
+}
+
+void Engine::PlaceAtRandom() {
+  // Each tile on a uniformly drawn position of the layout that is still free.
   for (int t = 1; t <= board.tileCount; ++t) {
     CellPos p;
     do {
@@ -122,15 +127,7 @@ void Engine::CreateBoard() {
     // No complete peel found: deal plainly (the generator goes on where it stopped).
     order.clear();
     for (const CellPos& p : positions) board.cells.Set(p, kUndealt);
-    for (int t = 1; t <= n; ++t) {
-      CellPos p;
-      do {
-        p.x = static_cast<int>(rng.Next(kColumns)) + 1;
-        p.y = static_cast<int>(rng.Next(kRows)) + 1;
-        p.z = static_cast<int>(rng.Next(kLayers)) + 1;
-      } while (board.cells.Get(p) != kUndealt);
-      board.Place(t, p);
-    }
+    PlaceAtRandom();
     return;
   }
   // Matching pairs go onto the peeled pairs, the last peeled first.

@@ -6,10 +6,6 @@ namespace vemori {
 
 using enum ScreenMode;
 
-namespace {
-const char* const kNoMoreMoves = "SORRY, NO MORE MOVES !!";
-}
-
 bool Engine::Dispo(int t) const {
   if (mode == smRivers || mode == smEditor) return true;
   return vemori::Dispo(board, t);
