@@ -152,3 +152,32 @@ TEST_F(StartupTest, WindowRectangleIsRestoredOnTheSameScreen) {
 
 }  // namespace
 }  // namespace vemori::test
+
+namespace vemori::test {
+namespace {
+
+TEST_F(StartupTest, FullScreenHidesTheMenuUntilThePointerReachesTheTop) {
+  TVemori& w = Open();
+  QWidget* menu = w.menuWidget();
+  ASSERT_NE(menu, nullptr);
+  w.action("FullScreen")->trigger();
+  QTest::qWait(50);
+  EXPECT_TRUE(w.isFullScreen());
+  EXPECT_FALSE(menu->isVisible());
+  QTest::mouseMove(w.playArea(), QPoint(100, 0));
+  w.GameMouseMove(QPoint(100, 0));
+  EXPECT_TRUE(menu->isVisible());
+  w.GameMouseUp(Qt::LeftButton, QPoint(100, 50));  // a click on the board hides it again
+  EXPECT_FALSE(menu->isVisible());
+  Close();
+  EXPECT_EQ(IniFile::Load(folder_.path() / "Vemori.ini").ReadInteger("Vemori", "FullScreen", 0), 1);
+  TVemori& again = Open();
+  EXPECT_TRUE(again.isFullScreen());
+  again.action("FullScreen")->trigger();
+  QTest::qWait(50);
+  EXPECT_FALSE(again.isFullScreen());
+  EXPECT_TRUE(again.menuWidget()->isVisible());
+}
+
+}  // namespace
+}  // namespace vemori::test

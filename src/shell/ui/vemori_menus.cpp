@@ -105,6 +105,10 @@ void TVemori::BuildMenus() {
   menuBar_->setNativeMenuBar(false);
   holderLayout->addWidget(menuBar_);
   setMenuWidget(menuHolder_);
+  // A command chosen from the menu in full screen hides the menu again.
+  connect(menuBar_, &QMenuBar::triggered, this, [this] {
+    if (engine_.opt.FullScreen) menuHolder_->setVisible(false);
+  });
   Engine& e = engine_;
 
   // "&New"
@@ -356,6 +360,7 @@ void TVemori::BuildToolbar() {
   tools_->setIconSize(QSize(24, 24));
   tools_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   tools_->setContextMenuPolicy(Qt::PreventContextMenu);
+  tools_->setMouseTracking(true);
   addToolBar(Qt::TopToolBarArea, tools_);
   struct ButtonDef {
     const char* key;

@@ -15,6 +15,7 @@
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -242,7 +243,10 @@ void TVemori::FormShow() {
   Splashing({}, 15);
   engine_.StartupPending = true;
   ShowPanelHOF();
-  if (engine_.opt.Maximize && !engine_.opt.FullScreen) showMaximized();
+  if (engine_.opt.FullScreen)
+    FullScreenClick();
+  else if (engine_.opt.Maximize)
+    showMaximized();
   if (splash_) {
     splash_->close();
     splash_ = nullptr;
@@ -332,7 +336,7 @@ void TVemori::WriteFiles() {
   for (QAction* a : languageMenu_->actions())
     if (a->isChecked()) opt.Language = a->text().toStdString();
   opt.Maximize = isMaximized();
-  const QRect g = (isMaximized() || isFullScreen()) ? normalGeometry() : geometry();
+  const QRect g = isMaximized() && !isFullScreen() ? normalGeometry() : geometry();
   opt.XPos = g.x();
   opt.YPos = g.y();
   opt.WPos = g.width();
@@ -607,6 +611,7 @@ void TVemori::GameMouseDown(Qt::MouseButton) {
 }
 
 void TVemori::GameMouseUp(Qt::MouseButton button, QPoint p) {
+  if (engine_.opt.FullScreen) menuHolder_->setVisible(false);
   if (coolCursorPressed_) {
     coolCursorPressed_ = false;
     ApplyCoolMouse();
@@ -622,6 +627,7 @@ void TVemori::GameMouseUp(Qt::MouseButton button, QPoint p) {
 }
 
 void TVemori::GameMouseMove(QPoint p) {
+  MenuCall(p.y());
   if (!renderer_ || sheets_.empty()) return;
   const HoverOutcome o = BoardHover(engine_, hover_, marks_, p.x(), p.y());
   if (o.clearHover) {
@@ -673,6 +679,8 @@ bool TVemori::eventFilter(QObject* watched, QEvent* event) {
     FormDeactivate();
   } else if (event->type() == QEvent::ApplicationActivate) {
     FormActivate();
+  } else if (event->type() == QEvent::MouseMove && watched == tools_) {
+    MenuCall(static_cast<QMouseEvent*>(event)->position().toPoint().y());
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -983,14 +991,28 @@ void TVemori::SetMainFontClick() {
 void TVemori::FullScreenClick() {
   Options& opt = engine_.opt;
   if (opt.FullScreen) {
-    WriteMaximizeNow(prefs_, isMaximized());
+    try {
+      WriteMaximizeNow(prefs_, isMaximized());
+    } catch (const FileError& e) {
+      ErrorMessage(e.what());
+    }
+    opt.Maximize = isMaximized();
     showFullScreen();
+  } else if (opt.Maximize) {
+    showMaximized();
   } else {
-    if (engine_.opt.Maximize)
-      showMaximized();
-    else
-      showNormal();
+    showNormal();
   }
+  // In full screen the menu stays hidden until the pointer reaches the top row.
+  menuHolder_->setVisible(!opt.FullScreen);
+}
+
+void TVemori::MenuCall(int y) {
+  if (!engine_.opt.FullScreen) return;
+  if (y <= 0)
+    menuHolder_->setVisible(true);
+  else if (!engine_.opt.CoolMenu && !menuBar_->activeAction())
+    menuHolder_->setVisible(false);
 }
 
 QAction* TVemori::action(const std::string& name) const {

@@ -150,6 +150,7 @@ class TVemori : public QMainWindow, public Host {
   void ApplyCoolMouse();
   void SetMainFontClick();
   void FullScreenClick();
+  void MenuCall(int y);
   void RefreshStatusBar();
   void RefreshPauseCaptions();
   void DrawPlayerClocks();
