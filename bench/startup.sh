@@ -31,11 +31,13 @@ for run in $(seq "$runs"); do
   # so that no first-start question waits.
   printf '[Vemori]\r\nCurrentVersion=Vemori 8.42\r\nLanguage=English\r\nAnimatePause=0\r\nMaximize=0\r\n' > "$work/p/Vemori.ini"
   t0=$(date +%s%N)
-  "$work/p/vemori" >/dev/null 2>&1 &
+  "$work/p/vemori" >"$work/game.log" 2>&1 &
   pid=$!
-  until xdotool search --onlyvisible --name '^Vemori 8.42$' >/dev/null 2>&1; do sleep 0.005; done
-  # The welcome panel is drawn once the window's first paint is through; wait for it to settle.
-  until [ "$(xwininfo -root -tree | grep -c 'Vemori 8.42')" -ge 1 ]; do sleep 0.005; done
+  # The window is mapped once its first frame, the welcome screen, is ready to be shown.
+  until xdotool search --onlyvisible --name '^Vemori 8.42$' >/dev/null 2>&1; do
+    kill -0 "$pid" 2>/dev/null || { echo "the game ended at start:" >&2; cat "$work/game.log" >&2; exit 1; }
+    sleep 0.005
+  done
   t1=$(date +%s%N)
   start_ms=$(( (t1 - t0) / 1000000 ))
   sleep 3

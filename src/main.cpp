@@ -1,7 +1,12 @@
 // Program entry: the title, the splash window and the main window.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "shell/ui/vemori_window.h"
@@ -17,9 +22,26 @@ bool DisplayReachable() {
   const QByteArray display = qgetenv("DISPLAY");
   if (display.isEmpty()) return false;
   if (display.startsWith(':')) {
-    // A local display: its socket must exist.
-    const QByteArray number = display.mid(1).split('.').value(0);
-    return std::filesystem::exists("/tmp/.X11-unix/X" + number.toStdString());
+    // A local display: its server must answer on its socket (abstract or in /tmp/.X11-unix).
+    const std::string path = "/tmp/.X11-unix/X" + display.mid(1).split('.').value(0).toStdString();
+    for (bool abstract : {true, false}) {
+      const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      if (fd < 0) return true;  // cannot tell: let the toolkit try
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      const std::size_t offset = abstract ? 1 : 0;
+      if (path.size() + offset >= sizeof(address.sun_path)) {
+        close(fd);
+        continue;
+      }
+      std::memcpy(address.sun_path + offset, path.data(), path.size());
+      const auto length =
+          static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size());
+      const bool answered = connect(fd, reinterpret_cast<sockaddr*>(&address), length) == 0;
+      close(fd);
+      if (answered) return true;
+    }
+    return false;
   }
   return true;
 }
