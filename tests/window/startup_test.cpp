@@ -7,6 +7,8 @@
 
 #include "settings/ini.h"
 #include "settings/text_file.h"
+
+#include <fstream>
 #include "window_fixture.h"
 
 namespace vemori::test {
@@ -177,6 +179,36 @@ TEST_F(StartupTest, FullScreenHidesTheMenuUntilThePointerReachesTheTop) {
   QTest::qWait(50);
   EXPECT_FALSE(again.isFullScreen());
   EXPECT_TRUE(again.menuWidget()->isVisible());
+}
+
+}  // namespace
+}  // namespace vemori::test
+
+namespace vemori::test {
+namespace {
+
+TEST_F(StartupTest, DamagedOrMissingPicturesLeaveTheGamePlayable) {
+  // A damaged tileset and background next to nothing else usable.
+  std::filesystem::remove(folder_.path() / "Tilesets" / "Ivory.bmp");
+  std::ofstream(folder_.path() / "Tilesets" / "Ivory.bmp", std::ios::binary) << "BM broken";
+  std::ofstream(folder_.path() / "Backgrounds" / "Seashore.jpg", std::ios::binary | std::ios::trunc)
+      << "\xFF\xD8\xFF garbage";
+  QTimer::singleShot(0, [] { CloseModalWindowsFor(1500); });
+  TVemori& w = Open();
+  EXPECT_EQ(w.engine().mode, ScreenMode::smWelcome);
+  CloseModalWindowsFor(300);
+  w.engine().opt.Winnable = true;
+  w.action("RandomSolitaireGame1")->trigger();
+  EXPECT_EQ(w.engine().mode, ScreenMode::smSolitaire);
+  EXPECT_GT(w.engine().geo.tileWidth, 10);  // plain faces stand in for the tileset
+  if (qEnvironmentVariableIsSet("VEMORI_SCREENSHOTS"))
+    w.renderer().buffer().save(qEnvironmentVariable("VEMORI_SCREENSHOTS") + "/plain-tiles.png");
+  auto [a, b] = FreePair();
+  ClickTile(a);
+  ClickTile(b);
+  EXPECT_EQ(w.engine().board.tilesLeft, 142);
+  w.resize(700, 500);
+  QTest::qWait(50);
 }
 
 }  // namespace

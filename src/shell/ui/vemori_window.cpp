@@ -841,6 +841,36 @@ void TVemori::ChangeTexture() {
   RefreshStatusBar();
 }
 
+namespace {
+
+// The last resort when no tileset picture can be read: plain faces with their short names, so
+// that the game stays playable.
+QImage PlainTileset() {
+  const int w = 48, h = 60;
+  QImage picture(w * kSheetColumns, h * kSheetRows, QImage::Format_RGB888);
+  picture.fill(QColor(40, 40, 40));
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  QFont font("DejaVu Sans");
+  font.setPixelSize(14);
+  font.setBold(true);
+  p.setFont(font);
+  for (int face = 1; face <= kBlankFace; ++face) {
+    const QPoint cell = FaceCell(face);
+    const QRect r(cell.x() * w, cell.y() * h, w, h);
+    p.setPen(QColor(120, 110, 90));
+    p.setBrush(QColor(250, 244, 226));
+    p.drawRoundedRect(r.adjusted(1, 1, -2, -2), 4, 4);
+    const QColor ink = face <= 9 ? QColor(170, 20, 20) : face <= 18 ? QColor(20, 120, 40)
+                       : face <= 27 ? QColor(20, 50, 150) : QColor(30, 30, 30);
+    p.setPen(ink);
+    p.drawText(r, Qt::AlignCenter, QString::fromLatin1(RomanizedLabel(face)));
+  }
+  return picture;
+}
+
+}  // namespace
+
 void TVemori::LoadTilesetEntry(int index) {
   const int picture = index - kTilesetMenuFixedEntries;
   std::filesystem::path path;
@@ -848,21 +878,32 @@ void TVemori::LoadTilesetEntry(int index) {
     path = engine_.opt.LastLoadedTileset;
   else if (picture >= 0 && picture < static_cast<int>(files_.tilesets.size()))
     path = files_.tilesets[picture].file;
-  if (path.empty()) {
-    if (!files_.tilesets.empty()) path = files_.tilesets.front().file;
-    else return;
-  }
+  int checked = path.empty() ? -1 : index;
   QImage loaded;
-  try {
-    loaded = LoadTilesetPicture(path);
-  } catch (const FileError& e) {
-    ErrorMessage(e.what());
-    return;  // the previous tileset stays
+  if (!path.empty()) {
+    try {
+      loaded = LoadTilesetPicture(path);
+    } catch (const FileError& e) {
+      ErrorMessage(e.what());
+      if (!tilesetPicture_.isNull()) return;  // the previous tileset stays
+    }
+  }
+  // Nothing shown yet: take the first tileset that can be read, or plain faces.
+  for (std::size_t i = 0; loaded.isNull() && i < files_.tilesets.size(); ++i) {
+    try {
+      loaded = LoadTilesetPicture(files_.tilesets[i].file);
+      checked = static_cast<int>(i) + kTilesetMenuFixedEntries;
+    } catch (const FileError&) {
+    }
+  }
+  if (loaded.isNull()) {
+    loaded = PlainTileset();
+    checked = -1;
   }
   tilesetPicture_ = loaded;
   for (std::size_t i = 0; i < tilesetItems_.size(); ++i)
-    tilesetItems_[i]->setChecked(static_cast<int>(i) == picture);
-  if (tilesetDisk_) tilesetDisk_->setChecked(index == kLoadFromDiskEntry);
+    tilesetItems_[i]->setChecked(static_cast<int>(i) + kTilesetMenuFixedEntries == checked);
+  if (tilesetDisk_) tilesetDisk_->setChecked(checked == kLoadFromDiskEntry);
   if (engine_.mode == smNone) return;  // the first resize cuts the sheets
   ChangeTexture();
   SetMargeHaute();
