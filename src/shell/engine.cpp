@@ -162,10 +162,6 @@ void Engine::Stop() {
   host_.ShowPanelHOF();
 }
 
-void Engine::HandDown() {
-  // The pressed shape of the cool cursor is the window's business; nothing else happens here.
-}
-
 void Engine::ButtonDown(MouseButton button, int x, int y) {
   if (clock.memoryCountdown > 0) return;
   const bool board = (mode >= smSolitaire && mode <= smClicks) || mode == smEditor;

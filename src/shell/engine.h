@@ -155,7 +155,6 @@ class Engine {
   int NewRandomSeed(bool limitTo9999);
   void Stop();
   void SetPauseButtons();
-  void HandDown();
   void ButtonDown(MouseButton button, int x, int y);
 
   // Free rule of the current mode.

@@ -603,6 +603,7 @@ TimeOfDay TVemori::UtcTimeOfDay() {
 
 // ---- Mouse, keys, focus --------------------------------------------------------------------
 
+// HandDown: with the animated cool cursor the pointer shows its pressed shape until release.
 void TVemori::GameMouseDown(Qt::MouseButton) {
   if (engine_.opt.CoolMouse && engine_.opt.AnimateCursor && !coolCursorPressed_) {
     coolCursorPressed_ = true;
@@ -683,10 +684,6 @@ bool TVemori::eventFilter(QObject* watched, QEvent* event) {
     MenuCall(static_cast<QMouseEvent*>(event)->position().toPoint().y());
   }
   return QMainWindow::eventFilter(watched, event);
-}
-
-void TVemori::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
 }
 
 void TVemori::FormDeactivate() {
