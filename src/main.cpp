@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   // The built-in pictures and sounds live in a static library: register them.
   Q_INIT_RESOURCE(vemori);
   QApplication::setApplicationName("Vemori 8.42");
+  QApplication::setWindowIcon(QIcon(":/pictures/logo1.png"));
   const std::filesystem::path folder =
       std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
   const QStringList args = QCoreApplication::arguments();
