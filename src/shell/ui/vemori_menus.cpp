@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -448,6 +449,12 @@ void TVemori::BuildStatusBar() {
   statusText_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   statusText_->setMinimumWidth(120);
   bar->addWidget(statusText_, 1);
+  loadingBar_ = new QProgressBar(statusText_);
+  loadingBar_->setObjectName("LoadingBar");
+  loadingBar_->setRange(0, 42);
+  loadingBar_->setTextVisible(false);
+  loadingBar_->setGeometry(2, 2, 160, 14);
+  loadingBar_->hide();
 }
 
 void TVemori::BuildResourceMenus() {

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -831,8 +832,19 @@ void TVemori::FormResize() {
 void TVemori::ChangeTexture() {
   if (tilesetPicture_.isNull()) return;
   const QSize area = playArea_->size();
-  statusText_->setText(Tr("Preparing tiles..."));
-  sheets_.ChangeTexture(tilesetPicture_, area, SheetSettings::From(engine_.opt));
+  // The loading bar counts the faces while the sheets are cut (not during start-up).
+  const bool showProgress = !engine_.StartupPending && finished_;
+  if (showProgress) {
+    loadingBar_->setValue(0);
+    loadingBar_->show();
+  }
+  sheets_.ChangeTexture(tilesetPicture_, area, SheetSettings::From(engine_.opt),
+                        [this, showProgress](int done, int) {
+                          if (!showProgress) return;
+                          loadingBar_->setValue(done);
+                          loadingBar_->repaint();
+                        });
+  loadingBar_->hide();
   engine_.geo.tileWidth = sheets_.tileWidth();
   engine_.geo.tileHeight = sheets_.tileHeight();
   RefreshStatusBar();

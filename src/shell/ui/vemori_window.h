@@ -24,6 +24,7 @@ class QActionGroup;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QProgressBar;
 class QToolBar;
 class QToolButton;
 class QWidget;
@@ -185,6 +186,7 @@ class TVemori : public QMainWindow, public Host {
   QLabel* movesLeftLine_ = nullptr;
   QLabel* timeLine_ = nullptr;
   QLabel* statusText_ = nullptr;
+  QProgressBar* loadingBar_ = nullptr;  // inside the status text while tiles are prepared
   QMenu* popup_ = nullptr;
   QMenu* musicMenu_ = nullptr;
   QMenu* backgroundMenu_ = nullptr;
