@@ -176,6 +176,8 @@ class Engine {
   void PrepareBoard();
   void PlainDeal();
   void PlaceAtRandom();
+  // Puts a dealt pair on its places; with the dealing animation each pair is shown at once.
+  void PlacePair(int a, const CellPos& pa, int b, const CellPos& pb, bool animate);
   void CreateBoard();
   void Shuffle1Click();
   void ShuffleBoard();

@@ -114,6 +114,15 @@ void Engine::PlaceAtRandom() {
   }
 }
 
+void Engine::PlacePair(int a, const CellPos& pa, int b, const CellPos& pb, bool animate) {
+  board.Place(a, pa);
+  board.Place(b, pb);
+  if (!animate) return;
+  RedrawTile(a);
+  RedrawTile(b);
+  host_.ShowFrame();
+}
+
 void Engine::CreateBoard() {
   const bool animate = opt.Animate && mode != smNone && mode != smEditor && mode != smWelcome &&
                        !opt.SpecificGame;
@@ -140,13 +149,7 @@ void Engine::CreateBoard() {
       if (!board.tilePos[u].IsNone() || !board.tilePos[v].IsNone()) continue;
       break;
     }
-    board.Place(u, order[c]);
-    board.Place(v, order[c + 1]);
-    if (animate) {
-      RedrawTile(u);
-      RedrawTile(v);
-      host_.ShowFrame();
-    }
+    PlacePair(u, order[c], v, order[c + 1], animate);
   }
 }
 
@@ -244,13 +247,7 @@ void Engine::ShuffleBoard() {
       e = remaining[first - 1];
       f = remaining[first];
     } while (!board.tilePos[e].IsNone() || !board.tilePos[f].IsNone());
-    board.Place(e, order[i]);
-    board.Place(f, order[i + 1]);
-    if (animate) {
-      RedrawTile(e);
-      RedrawTile(f);
-      host_.ShowFrame();
-    }
+    PlacePair(e, order[i], f, order[i + 1], animate);
   }
 }
 

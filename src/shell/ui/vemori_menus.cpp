@@ -49,10 +49,20 @@ QAction* TVemori::AddCommand(QMenu* menu, const std::string& name, const char* c
     a->setShortcut(key);
     a->setShortcutContext(Qt::WindowShortcut);
   }
-  connect(a, &QAction::triggered, this, [this, command] { Run(command); });
+  if (command) connect(a, &QAction::triggered, this, [this, command] { Run(command); });
   if (menu) menu->addAction(a);
   actions_[name] = a;
   addAction(a);  // shortcuts work while the menu bar is hidden
+  return a;
+}
+
+QAction* TVemori::AddChoice(QMenu* menu, QActionGroup* group, const std::string& name,
+                            const char* caption, const QVariant& value,
+                            std::function<void()> chosen) {
+  QAction* a = AddCommand(menu, name, caption, {}, std::move(chosen));
+  a->setCheckable(true);
+  a->setData(value);
+  group->addAction(a);
   return a;
 }
 
@@ -62,7 +72,6 @@ QAction* TVemori::AddToggle(QMenu* menu, const std::string& name, const char* ca
   QAction* a = AddCommand(menu, name, caption, key, {});
   a->setCheckable(true);
   a->setChecked(engine_.opt.*field);
-  disconnect(a, &QAction::triggered, this, nullptr);
   connect(a, &QAction::triggered, this, [this, field, after](bool on) {
     engine_.opt.*field = on;
     if (after) Run(after);
@@ -143,7 +152,6 @@ void TVemori::BuildMenus() {
   AddCommand(play, "PlayerName", "&Player Name", {}, [this] { ShowScores(); });
   QAction* vertical = AddCommand(play, "Vertical", "Vertical Variation", {}, {});
   vertical->setCheckable(true);
-  disconnect(vertical, &QAction::triggered, this, nullptr);
   connect(vertical, &QAction::triggered, this, [this] {
     Run([this] { engine_.VerticalClick(); });
     UpdateChecks();
@@ -168,7 +176,6 @@ void TVemori::BuildMenus() {
   view->addSeparator();
   QAction* all = AddCommand(view, "ViewAllLayouts", "View All Layouts", {}, {});
   all->setCheckable(true);
-  disconnect(all, &QAction::triggered, this, nullptr);
   connect(all, &QAction::triggered, this, [this] {
     engine_.opt.ShowFave = false;
     ShowLayouts();
@@ -204,12 +211,7 @@ void TVemori::BuildMenus() {
   highlight->setObjectName("Highlight");
   highlightGroup_ = new QActionGroup(this);
   auto addMode = [&](const char* name, const char* caption, int mode) {
-    QAction* a = AddCommand(highlight, name, caption, {}, {});
-    a->setCheckable(true);
-    a->setData(mode);
-    highlightGroup_->addAction(a);
-    disconnect(a, &QAction::triggered, this, nullptr);
-    connect(a, &QAction::triggered, this, [this, mode] {
+    AddChoice(highlight, highlightGroup_, name, caption, mode, [this, mode] {
       engine_.opt.Highlight = mode;
       UpdateChecks();
       engine_.FullRedraw();
@@ -298,12 +300,7 @@ void TVemori::BuildMenus() {
   animations->addSeparator();
   fallGroup_ = new QActionGroup(this);
   auto addSpeed = [&](const char* name, const char* caption, double speed) {
-    QAction* a = AddCommand(animations, name, caption, {}, {});
-    a->setCheckable(true);
-    a->setData(speed);
-    fallGroup_->addAction(a);
-    disconnect(a, &QAction::triggered, this, nullptr);
-    connect(a, &QAction::triggered, this, [this, speed] {
+    AddChoice(animations, fallGroup_, name, caption, speed, [this, speed] {
       engine_.opt.SpeedFall = speed;
       UpdateChecks();
     });

@@ -25,6 +25,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
+class QVariant;
 class QToolBar;
 class QToolButton;
 class QWidget;
@@ -119,6 +120,9 @@ class TVemori : public QMainWindow, public Host {
 
   QAction* AddCommand(QMenu* menu, const std::string& name, const char* caption,
                       const QKeySequence& key, std::function<void()> command);
+  // One entry of a radio group; `value` is kept as the action's data.
+  QAction* AddChoice(QMenu* menu, QActionGroup* group, const std::string& name,
+                     const char* caption, const QVariant& value, std::function<void()> chosen);
   QAction* AddToggle(QMenu* menu, const std::string& name, const char* caption,
                      bool Options::*field, const QKeySequence& key = {},
                      std::function<void()> after = {});
