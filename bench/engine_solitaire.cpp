@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "shell/engine.h"
-#include "solitaire/board.h"
+#include "board/board.h"
 
 namespace vemori {
 namespace {

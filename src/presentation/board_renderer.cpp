@@ -9,7 +9,7 @@
 #include "presentation/background.h"
 #include "presentation/picture.h"
 #include "presentation/tile_sheets.h"
-#include "solitaire/tiles.h"
+#include "board/tiles.h"
 
 namespace vemori {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "shell/engine.h"
-#include "solitaire/board.h"
+#include "board/board.h"
 
 namespace vemori {
 

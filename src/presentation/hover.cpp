@@ -3,7 +3,7 @@
 
 #include "presentation/picture.h"
 #include "presentation/tile_sheets.h"
-#include "solitaire/tiles.h"
+#include "board/tiles.h"
 
 namespace vemori {
 

@@ -15,9 +15,9 @@
 #include "settings/options.h"
 #include "shell/host.h"
 #include "shell/status_line.h"
-#include "solitaire/board.h"
-#include "solitaire/layout_file.h"
-#include "solitaire/random.h"
+#include "board/board.h"
+#include "board/layout_file.h"
+#include "board/random.h"
 
 namespace vemori {
 

@@ -7,8 +7,8 @@
 #include "recording_host.h"
 #include "settings/file_error.h"
 #include "settings/ini.h"
-#include "solitaire/layout_file.h"
-#include "solitaire/savegame.h"
+#include "board/layout_file.h"
+#include "games/solitaire/savegame.h"
 
 namespace vemori::test {
 namespace {

@@ -42,7 +42,7 @@
 #include "settings/hall_of_fame_file.h"
 #include "settings/preferences.h"
 #include "shell/ui/window_parts.h"
-#include "solitaire/ui/random_window.h"
+#include "games/solitaire/ui/random_window.h"
 
 namespace vemori {
 

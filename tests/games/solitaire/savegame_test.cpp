@@ -4,7 +4,7 @@
 #include "engine_fixture.h"
 #include "settings/file_error.h"
 #include "settings/text_file.h"
-#include "solitaire/savegame.h"
+#include "games/solitaire/savegame.h"
 
 namespace vemori::test {
 namespace {

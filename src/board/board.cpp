@@ -1,5 +1,5 @@
 // The free-tile rules, the free-tile count and the cell/pixel conversions of the board.
-#include "solitaire/board.h"
+#include "board/board.h"
 
 namespace vemori {
 namespace {

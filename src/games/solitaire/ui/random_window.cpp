@@ -1,5 +1,5 @@
 // The seed dialog.
-#include "solitaire/ui/random_window.h"
+#include "games/solitaire/ui/random_window.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

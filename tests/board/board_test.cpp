@@ -1,8 +1,8 @@
 // Tile faces, the free-tile rules, move counting and the hit tests.
 #include <gtest/gtest.h>
 
-#include "solitaire/board.h"
-#include "solitaire/tiles.h"
+#include "board/board.h"
+#include "board/tiles.h"
 
 namespace vemori {
 namespace {

@@ -1,5 +1,5 @@
 // The fixed table from tile number to face.
-#include "solitaire/tiles.h"
+#include "board/tiles.h"
 
 namespace vemori {
 

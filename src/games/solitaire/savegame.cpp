@@ -1,5 +1,5 @@
 // Reading and writing the data of saved games.
-#include "solitaire/savegame.h"
+#include "games/solitaire/savegame.h"
 
 #include <cstdio>
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "solitaire/tiles.h"
+#include "board/tiles.h"
 
 namespace vemori {
 

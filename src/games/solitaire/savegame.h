@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "solitaire/board.h"
+#include "board/board.h"
 
 namespace vemori {
 

@@ -5,7 +5,7 @@
 #include "settings/file_error.h"
 #include "settings/text_file.h"
 #include "shell/engine.h"
-#include "solitaire/savegame.h"
+#include "games/solitaire/savegame.h"
 
 namespace vemori {
 

@@ -1,5 +1,5 @@
 // Reading and writing layout files.
-#include "solitaire/layout_file.h"
+#include "board/layout_file.h"
 
 #include "settings/file_error.h"
 #include "settings/text_file.h"
