@@ -11,9 +11,9 @@ class NullHost : public Host {
  public:
   void ComposeAll() override {}
   void ComposeAroundTile(int, bool) override {}
-  void ShowFond() override {}
-  void SetMargeHaute() override {}
-  void ShowPanelHOF() override {}
+  void ShowBackground() override {}
+  void PlaceBoard() override {}
+  void ShowHallPanel() override {}
   void ShowFrame() override {}
   void ModeChanged() override {}
   void StatusChanged() override {}

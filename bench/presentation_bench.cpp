@@ -60,7 +60,7 @@ struct Scene {
     scene.board = &board;
     scene.mode = ScreenMode::smSolitaire;
     scene.shadows = true;
-    scene.geo = SetMargeHaute({sheets.tileWidth(), sheets.tileHeight(), 0, 0}, kArea, scene.mode);
+    scene.geo = PlaceBoard({sheets.tileWidth(), sheets.tileHeight(), 0, 0}, kArea, scene.mode);
   }
 };
 

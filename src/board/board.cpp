@@ -26,14 +26,14 @@ bool SidesOpen(const BoardCells& c, int x, int y, int z) {
 
 }  // namespace
 
-bool Dispo(const Board& b, int t) {
+bool IsFreeSideways(const Board& b, int t) {
   if (t < 1 || t > kMaxTiles) return false;
   const CellPos p = b.tilePos[t];
   if (p.x == 0 && p.y == 0) return false;
   return SidesOpen(b.cells, p.x, p.y, p.z) && Uncovered(b.cells, p.x, p.y, p.z);
 }
 
-bool Dispo_Vertical(const Board& b, int t) {
+bool IsFreeVertical(const Board& b, int t) {
   if (t < 1 || t > kMaxTiles) return false;
   const CellPos p = b.tilePos[t];
   if (p.x == 0 && p.y == 0) return false;
@@ -52,7 +52,7 @@ void CountFreeSolitaire(Board& b, bool vertical) {
   b.movesLeft = 0;
   const int n = b.tileCount < kMaxTiles ? b.tileCount : kMaxTiles;
   for (int t = 1; t <= n; ++t) {
-    if (vertical ? Dispo_Vertical(b, t) : Dispo(b, t))
+    if (vertical ? IsFreeVertical(b, t) : IsFreeSideways(b, t))
       b.freeList[b.freeCount++] = static_cast<std::uint8_t>(t);
   }
   for (int i = 0; i + 1 < b.freeCount; ++i)

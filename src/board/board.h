@@ -85,9 +85,9 @@ struct Board {
 };
 
 // The normal rule: open on the left or the right, and nothing on the layer above overlaps it.
-bool Dispo(const Board& b, int t);
+bool IsFreeSideways(const Board& b, int t);
 // The "Vertical Variation": open at the top or the bottom instead of left or right.
-bool Dispo_Vertical(const Board& b, int t);
+bool IsFreeVertical(const Board& b, int t);
 // The normal rule applied to a cell (used while dealing and by the editor).
 bool IsCellFree(const BoardCells& cells, int x, int y, int z);
 // Recounts FreeList, FreeCount and MovesLeft with the Solitaire rule (vertical or normal).

@@ -1,6 +1,8 @@
 // Composing stacked tile boards into the board buffer.
 #include "presentation/board_renderer.h"
 
+#include "shell/game.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -115,11 +117,11 @@ BoardScene BoardScene::Of(const Engine& e, const BoardMarks& marks) {
   s.board = &e.board;
   s.geo = e.geo;
   s.mode = e.mode;
-  s.firstPick = e.play.FirstPick;
-  s.secondPick = e.play.SecondPick;
+  s.firstPick = e.play.firstPick;
+  s.secondPick = e.play.secondPick;
   s.hint1 = e.play.hint1;
   s.hint2 = e.play.hint2;
-  s.hoverTile = e.play.HoverTile;
+  s.hoverTile = e.play.hoverTile;
   s.highlight = e.opt.Highlight;
   s.invert = e.opt.Invert;
   s.shadows = e.opt.Shadows;
@@ -127,11 +129,11 @@ BoardScene BoardScene::Of(const Engine& e, const BoardMarks& marks) {
   return s;
 }
 
-Geometry SetMargeHaute(Geometry geo, QSize area, ScreenMode mode) {
+Geometry PlaceBoard(Geometry geo, QSize area, ScreenMode mode) {
   geo.originX = 0;
   geo.originY = 0;
-  if (mode == ScreenMode::smClicks || mode == ScreenMode::smSlider || mode == ScreenMode::smHashira)
-    return geo;
+  // Games with a picture of their own are placed by their own drawing.
+  if (const Game* g = GameOfMode(mode); g && g->Info().drawing != Drawing::TileBoard) return geo;
   const int a = CoordX(geo, 1, 1), b = CoordX(geo, 33, 1);
   const int c = CoordY(geo, 1, 1), d = CoordY(geo, 20, 1);
   geo.originX = (area.width() + a - b) / 2 - a + 6;
@@ -236,7 +238,7 @@ QRect BoardRenderer::ComposeAroundEditorCursor(const Engine& e, const CellPos& c
   return Compose(BoardScene::Of(e, marks), r);
 }
 
-QRect BoardRenderer::ShowFond() {
+QRect BoardRenderer::ShowBackground() {
   const QImage& bg = background_.image();
   if (!bg.rect().contains(buffer_.rect())) FillRect(buffer_, buffer_.rect(), qRgb(0, 0, 0));
   CopyRect(buffer_, QPoint(0, 0), bg, buffer_.rect());

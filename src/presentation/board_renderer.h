@@ -42,7 +42,7 @@ struct BoardScene {
 
 // Board origin that centres the 34 x 20 half-cell board in the playing area (0, 0 for the grid
 // games Clicks, Slider and Hashira). Returns `geo` with originX and originY set.
-Geometry SetMargeHaute(Geometry geo, QSize area, ScreenMode mode);
+Geometry PlaceBoard(Geometry geo, QSize area, ScreenMode mode);
 
 // Shadow depth for a tile height: max(2, height div 4).
 inline int ShadowDepth(int tileHeight) {
@@ -78,18 +78,20 @@ class BoardRenderer {
   void Resize(QSize area);
   QSize area() const { return buffer_.size(); }
   const QImage& buffer() const { return buffer_; }
+  // The buffer for games that draw their own picture into the playing area.
+  QImage& canvas() { return buffer_; }
 
   // FullRedraw: the whole playing area. Returns the rectangle to copy to the window.
   QRect ComposeAll(const Engine& e, const BoardMarks& marks = {});
-  // RedrawTile (hover = false) and HLRedrawTile (hover = true) around one tile on the board.
+  // RedrawTile (hover = false) and RedrawHoverTile (hover = true) around one tile on the board.
   QRect ComposeAroundTile(const Engine& e, int tile, bool hover, const BoardMarks& marks = {});
   // The same around a grid cell, for a tile that has just left the board.
   QRect ComposeAroundCell(const Engine& e, const CellPos& cell, bool hover,
                           const BoardMarks& marks = {});
   // The area of the editor cursor at `cell`, composed with `marks` (whose cursor may differ).
   QRect ComposeAroundEditorCursor(const Engine& e, const CellPos& cell, const BoardMarks& marks);
-  // ShowFond: the bare background in the whole buffer.
-  QRect ShowFond();
+  // ShowBackground: the bare background in the whole buffer.
+  QRect ShowBackground();
   // Pictures drawn over the buffer for a moment (the pause and start animations): draws
   // `picture` with its transparency at `at`, and puts the background back into `area`.
   void DrawOverlay(const QImage& picture, QPoint at);

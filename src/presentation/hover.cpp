@@ -13,7 +13,7 @@ bool Qualifies(const HoverView& v, int tile) {
   if (tile == 0 || v.mode == ScreenMode::smSlider) return false;
   if (!v.opt->OnlyPossible || v.mode == ScreenMode::smMemory) return true;
   if (v.mode == ScreenMode::smRivers || v.mode == ScreenMode::smEditor) return true;
-  return v.opt->Vertical ? Dispo_Vertical(*v.board, tile) : Dispo(*v.board, tile);
+  return v.opt->Vertical ? IsFreeVertical(*v.board, tile) : IsFreeSideways(*v.board, tile);
 }
 
 }  // namespace

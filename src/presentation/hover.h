@@ -1,8 +1,8 @@
 // Hover feedback over stacked tile boards: which tile the mouse marks, the pointer shape, the
 // current-tile picture of the Hall of Fame panel and the editor cursor. BoardHover only decides;
 // the window applies the outcome to the engine and redraws, in this order:
-//   if (o.clearHover) { HoverTile = 0; HLRedrawTile(o.clearHover); }
-//   if (o.newHover)   { HoverTile = o.newHover; HLRedrawTile(o.newHover); }
+//   if (o.clearHover) { hoverTile = 0; RedrawHoverTile(o.clearHover); }
+//   if (o.newHover)   { hoverTile = o.newHover; RedrawHoverTile(o.newHover); }
 //   if (o.editorCursorChanged) { marks.editorCursor = o.newCursor;
 //     compose around o.oldCursor and around o.newCursor (ComposeAroundEditorCursor); }
 #pragma once
@@ -28,8 +28,8 @@ struct HoverOutcome {
   PointerShape pointer = PointerShape::Unchanged;
   CurrentTileChange currentTile = CurrentTileChange::None;
   int currentTileNumber = 0;  // with Show
-  int clearHover = 0;         // a HoverTile to clear and refresh
-  int newHover = 0;           // the tile that becomes HoverTile
+  int clearHover = 0;         // a hoverTile to clear and refresh
+  int newHover = 0;           // the tile that becomes hoverTile
   bool editorCursorChanged = false;
   CellPos oldCursor, newCursor;  // grid cells; none when IsNone()
 };
@@ -40,10 +40,10 @@ struct HoverView {
   Geometry geo;
   ScreenMode mode = ScreenMode::smNone;
   const Options* opt = nullptr;
-  int hoverTile = 0;  // the current HoverTile
+  int hoverTile = 0;  // the current hoverTile
 
   static HoverView Of(const Engine& e) {
-    return {&e.board, e.geo, e.mode, &e.opt, e.play.HoverTile};
+    return {&e.board, e.geo, e.mode, &e.opt, e.play.hoverTile};
   }
 };
 

@@ -4,14 +4,14 @@
 namespace vemori {
 
 void Clock::PassTurn(std::int64_t now) {
-  if (!TurnOfPlayer2) {
+  if (!turnOfPlayer2) {
     total1 += now - turnStart1;
     turnStart2 = now;
   } else {
     total2 += now - turnStart2;
     turnStart1 = now;
   }
-  TurnOfPlayer2 = !TurnOfPlayer2;
+  turnOfPlayer2 = !turnOfPlayer2;
 }
 
 void Clock::Freeze(std::int64_t now, bool twoPlayers) {
@@ -33,7 +33,7 @@ void Clock::Thaw(std::int64_t now, bool twoPlayers) {
 }
 
 std::int64_t Clock::PlayerMs(int player, std::int64_t now) const {
-  const bool onTurn = (player == 2) == TurnOfPlayer2;
+  const bool onTurn = (player == 2) == turnOfPlayer2;
   const std::int64_t total = player == 2 ? total2 : total1;
   const std::int64_t start = player == 2 ? turnStart2 : turnStart1;
   return onTurn ? total + (now - start) : total;

@@ -10,24 +10,23 @@ inline constexpr int kTimeLimitSeconds = 6000;
 
 struct Clock {
   std::int64_t startTick = 0;  // tick from which the current game's time counts
-  int ElapsedSeconds = 0;
-  int PenaltySeconds = 0;
+  int elapsedSeconds = 0;
+  int penaltySeconds = 0;
   std::int64_t frozenElapsed = 0;  // ms, kept while paused or inactive
   // Two-player game.
-  bool TurnOfPlayer2 = false;
+  bool turnOfPlayer2 = false;
   std::int64_t turnStart1 = 0, turnStart2 = 0;
   std::int64_t total1 = 0, total2 = 0;
   std::int64_t frozenTurn1 = 0, frozenTurn2 = 0;
-  int memoryCountdown = 0;  // ticks; Memory's pause before turning a pair back
 
   void Start(std::int64_t now) {
     startTick = now;
-    PenaltySeconds = 0;
+    penaltySeconds = 0;
   }
   void StartTwoPlayers(std::int64_t now) {
     startTick = turnStart1 = turnStart2 = now;
     total1 = total2 = 0;
-    TurnOfPlayer2 = false;
+    turnOfPlayer2 = false;
   }
   // A loaded game goes on from its saved time.
   void Resume(std::int64_t now, int elapsedSeconds) {
@@ -39,7 +38,7 @@ struct Clock {
   void Thaw(std::int64_t now, bool twoPlayers);
   // Time shown for a player: his total, plus the running turn for the player to move.
   std::int64_t PlayerMs(int player, std::int64_t now) const;
-  int ShownSeconds() const { return ElapsedSeconds + PenaltySeconds; }
+  int ShownSeconds() const { return elapsedSeconds + penaltySeconds; }
 };
 
 // Two-digit minutes, a colon and two-digit seconds ("01:15" for 75); minutes may pass 99.

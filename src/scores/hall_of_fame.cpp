@@ -273,7 +273,7 @@ bool ChangePlayerName(std::string_view text, std::string& playerName, HallEntry*
 
 // ---- The side panel -----------------------------------------------------------------------
 
-HallGame GameOfMode(ScreenMode mode) {
+HallGame PanelGameOfMode(ScreenMode mode) {
   switch (mode) {
     case ScreenMode::smSolitaire:
     case ScreenMode::smTwoPlayers:

@@ -135,8 +135,8 @@ inline constexpr int kDecorativeHeight = 166;
 
 // The game a decorative picture is chosen for.
 enum class HallGame { None, Solitaire, Rivers, Memory, Clicks, Slider, Hashira };
-// The game of a screen mode; pass ModeBeforePause while paused. Two players play Solitaire.
-HallGame GameOfMode(ScreenMode mode);
+// The game of a screen mode; pass modeBeforePause while paused. Two players play Solitaire.
+HallGame PanelGameOfMode(ScreenMode mode);
 
 struct PanelLayoutFacts {
   int panelHeight = 0;
@@ -155,7 +155,7 @@ inline bool PanelHasPictureRoom(int offset) {
 struct PanelProgress {
   HallGame game = HallGame::None;
   int tilesLeft = 0, tileCount = 0, movesLeft = 0;
-  int shownSeconds = 0;  // ElapsedSeconds + PenaltySeconds
+  int shownSeconds = 0;  // elapsedSeconds + penaltySeconds
   bool alternativeSet = false;
 };
 // The decorative picture 0..18 for the game and its progress. `random(n)` gives 0..n-1 (Hashira
@@ -189,7 +189,7 @@ struct GameOverOutcome {
   bool showHallLabel = false;           // "And you enter the Hall of Fame !"
   bool enterHall = false;               // AddHall, then the Hall of Fame window
   bool noScore = false;                 // Slider or Hashira ended with nothing: straight back
-  // ElapsedSeconds and PenaltySeconds after the game over: the result as the Hall keeps it.
+  // elapsedSeconds and penaltySeconds after the game over: the result as the Hall keeps it.
   int elapsedSeconds = 0, penaltySeconds = 0;
   HallResult entry;  // what AddHall enters when `enterHall` is set
 };

@@ -204,7 +204,7 @@ ResourceFiles LoadFiles(const fs::path& programFolder, Options& options,
       if (files.layouts[static_cast<std::size_t>(i)].name + ".lay" == argumentName)
         o.BoardNumber = i + 1;
 
-  // The board number that names the layout: BoardNumber in Solitaire, else the last layout.
+  // The board number that names the layout: boardNumber in Solitaire, else the last layout.
   int& board = o.BoardNumber < 1000 ? o.BoardNumber : o.LastBoard;
 
   // Shape files follow the ".lay" layouts, sorted the same way so their numbers stay stable.

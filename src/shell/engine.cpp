@@ -1,4 +1,5 @@
-// Screen modes, game dispatch, the clock tick, pause and focus, and the drawing gates.
+// Screen modes, the commands every game shares and their hand-over to the current game, the clock
+// tick, pause and focus, and the drawing gates.
 #include "shell/engine.h"
 
 #include "scores/hall_of_fame.h"
@@ -9,91 +10,23 @@ using enum ScreenMode;
 
 namespace {
 
-bool OutsideGames(ScreenMode m) { return m == smNone || m >= smWelcome; }
+// The screens that are no game for the Hall of Fame mark (the editor counts as one).
+bool OutsideGames(ScreenMode m) {
+  return m == smNone || m == smWelcome || m == smPaused || m == smInactive || m == smGameOver ||
+         m == smClosing;
+}
+
+const CommandSet kNoCommands{};
 
 }  // namespace
+
+bool IsGameMode(ScreenMode m) { return GameOfMode(m) != nullptr; }
+
+void Game::WriteCounters(Engine& e) const { e.SetCounters({}); }
 
 void Engine::ShowStatus(const std::string& text) {
   status.Show(text);
   host_.StatusChanged();
-}
-
-void Engine::IM(ScreenMode newMode) {
-  const ScreenMode old = mode;
-  if (old == smSlider || old == smHashira) host_.ShowFond();
-  // Moving from one game to another forgets which Hall of Fame line was just added.
-  if (newMode != old && !OutsideGames(old) && !OutsideGames(newMode)) hallNewBoard = hallNewRank = 0;
-  mode = newMode;
-  screen.fastTimer = false;
-  if (IsGameMode(newMode)) {
-    screen.sameGameVisible = true;
-    screen.titleVisible = false;
-  }
-  screen.welcomeVisible = newMode == smWelcome && !StartupPending;
-  if (newMode == smSlider || newMode == smHashira || (newMode >= smWelcome && newMode <= smGameOver))
-    host_.ShowFond();
-  screen.hashiraPanels = newMode == smHashira;
-  screen.sliderPanels = newMode == smSlider;
-  screen.fastTimer = newMode == smHashira || newMode == smWelcome || newMode == smPaused;
-  UpdateCommands();
-  screen.popupAttached = newMode != smEditor;
-  host_.ModeChanged();
-}
-
-void Engine::UpdateCommands() {
-  const ScreenMode m = mode;
-  commands.back = m == smSolitaire || m == smTwoPlayers || m == smRivers || m == smClicks;
-  commands.hint = m == smSolitaire || m == smRivers;
-  commands.pause = IsGameMode(m) || m == smPaused;
-  commands.shuffle = m == smSolitaire || m == smTwoPlayers || m == smRivers;
-  commands.restart = m == smSolitaire || m == smRivers || m == smClicks;
-  commands.stop = IsGameMode(m);
-  commands.saveGame = m == smSolitaire || m == smRivers || m == smSlider;
-}
-
-void Engine::InitVar() {
-  clock.TurnOfPlayer2 = false;
-  clock.total1 = clock.total2 = 0;
-  clock.memoryCountdown = 0;
-  play.gameOverPending = play.gameOverShown = false;
-  play.clickInProgress = false;
-  play.hintCounter = play.hint1 = play.hint2 = 0;
-  clock.ElapsedSeconds = 0;
-  play.FirstPick = play.SecondPick = 0;
-  clock.PenaltySeconds = 0;
-  play.HoverTile = 0;
-  clock.frozenElapsed = clock.frozenTurn1 = clock.frozenTurn2 = 0;
-  play.noMoreMovesShown = false;
-}
-
-void Engine::SetPauseButtons() {
-  screen.pauseContinue = false;
-  host_.ModeChanged();
-}
-
-void Engine::NewGame() {
-  // Other games route here by their mode or board number once they exist; two-player Solitaire
-  // only by its mode, so that after a two-player game a new one-player game starts.
-  if (mode == smTwoPlayers)
-    TwoPlayers();
-  else
-    RandomSolitaireGame1Click();
-}
-
-void Engine::RandomSolitaireGame1Click() {
-  opt.SpecificGame = false;
-  BeginGame();
-}
-
-void Engine::NewSpecificGame1Click() {
-  opt.SpecificGame = true;
-  Reseed();
-  BeginGame();
-}
-
-int Engine::NewRandomSeed(bool limitTo9999) {
-  opt.RandomSeed = static_cast<int>(rng.Next(limitTo9999 ? 9999 : kMaxSeed)) + 1;
-  return opt.RandomSeed;
 }
 
 void Engine::Reseed() {
@@ -101,113 +34,201 @@ void Engine::Reseed() {
   rng.Reseed(t.hour, t.minute, t.second, t.millisecond);
 }
 
-bool Engine::DealSolitaire(bool oneplayer) {
-  InitVar();
-  if (oneplayer) SetPauseButtons();
-  if (BoardNumber >= 1000) BoardNumber = layouts.checked > 0 ? layouts.checked : LastBoard;
-  PrepareBoard();
-  if (board.tileCount == 0) {
-    // No layout could be read (a damaged file at start-up): there is nothing to deal.
-    host_.ErrorMessage(Tr("There is no layout to play. Please choose another layout."));
-    return false;
+void Engine::SetMode(ScreenMode newMode) {
+  const ScreenMode old = mode;
+  const Game* oldGame = GameOfMode(old);
+  const Game* newGame = GameOfMode(newMode);
+  // A game that drew in boxes of its own leaves the bare background behind.
+  if (oldGame && oldGame->Info().drawing == Drawing::OwnBox) host_.ShowBackground();
+  // Moving from one game to another forgets which Hall of Fame line was just added.
+  if (newMode != old && !OutsideGames(old) && !OutsideGames(newMode)) hallNewBoard = hallNewRank = 0;
+  mode = newMode;
+  screen.fastTimer = false;
+  if (newGame) {
+    screen.sameGameVisible = true;
+    screen.titleVisible = false;
   }
-  if (opt.Animate && (IsGameMode(mode) || mode > smWelcome) && !opt.SpecificGame) FullRedraw();
-  if (oneplayer && mode != smEditor) IM(smSolitaire);
-  if (opt.Winnable)
-    CreateBoard();
-  else
-    PlainDeal();
-  return true;
+  screen.welcomeVisible = newMode == smWelcome && !startupPending;
+  if ((newGame && newGame->Info().drawing == Drawing::OwnBox) ||
+      newMode == smWelcome || newMode == smPaused || newMode == smInactive || newMode == smGameOver)
+    host_.ShowBackground();
+  screen.fastTimer = (newGame && newGame->Info().fastTimer) || newMode == smWelcome ||
+                     newMode == smPaused;
+  UpdateCommands();
+  screen.popupAttached = newMode != smEditor;
+  host_.ModeChanged();
 }
 
-void Engine::AnnounceDeal() {
-  host_.SetMargeHaute();
-  if (opt.SpecificGame && opt.RandomSeed > 0)
-    ShowStatus(Tr("Specific Board started. Random Seed #") + std::to_string(opt.RandomSeed));
+void Engine::UpdateCommands() {
+  const Game* game = CurrentGame();
+  const CommandSet& c = game ? *game->Info().CommandsIn(mode) : kNoCommands;
+  commands.back = c.back && game->CanGoBack(*this);
+  commands.hint = c.hint;
+  commands.pause = game != nullptr || mode == smPaused;
+  commands.shuffle = c.shuffle;
+  commands.restart = c.restart;
+  commands.stop = game != nullptr;
+  commands.saveGame = c.saveGame;
 }
 
-void Engine::ShowNewGameStarted() {
-  // A text still being revealed stays, unless it is the no-more-moves notice.
-  if (!(status.Remaining() > 1 && status.text != "      " + Tr(kNoMoreMoves)))
-    ShowStatus(Tr("New game started."));
+void Engine::ResetGameState() {
+  clock.turnOfPlayer2 = false;
+  clock.total1 = clock.total2 = 0;
+  inputLockTicks = 0;
+  play.gameOverPending = play.gameOverShown = false;
+  play.clickInProgress = false;
+  play.hintCounter = play.hint1 = play.hint2 = 0;
+  clock.elapsedSeconds = 0;
+  play.firstPick = play.secondPick = 0;
+  clock.penaltySeconds = 0;
+  play.hoverTile = 0;
+  clock.frozenElapsed = clock.frozenTurn1 = clock.frozenTurn2 = 0;
+  play.noMoreMovesShown = false;
 }
 
-void Engine::BeginGame() {
-  if (!DealSolitaire(true)) return;
-  AnnounceDeal();
-  FullRedraw();
-  host_.ShowPanelHOF();
-  ShowNewGameStarted();
-  clock.Start(Now());
+void Engine::ResetPauseCaptions() {
+  screen.pauseContinue = false;
+  host_.ModeChanged();
 }
 
-void Engine::TwoPlayers() {
-  if (!DealSolitaire(false)) return;
-  if (mode == smPaused) SetPauseButtons();
-  ShowStatus(Tr("Two-Player Solitaire started."));
-  IM(smTwoPlayers);
-  AnnounceDeal();
-  host_.ShowPanelHOF();
-  FullRedraw();
-  ShowNewGameStarted();
-  const std::int64_t now = Now();
-  clock.Start(now);
-  clock.StartTwoPlayers(now);
+void Engine::NewGame() {
+  // The game of the mode first, then the game of the board number; two-player Solitaire only by
+  // its mode, so that after a two-player game a new one-player game starts.
+  const Game* game = CurrentGame();
+  if (!game) game = GameOfBoard(boardNumber);
+  if (!game) game = AllGames().front();
+  game->Start(*this, kKeepLevel);
 }
+
+void Engine::StartGame(const Game& game, int level) { game.Start(*this, level); }
 
 void Engine::Stop() {
-  if (mode == smPaused) SetPauseButtons();
-  IM(smWelcome);
-  host_.ShowFond();
-  host_.ShowPanelHOF();
+  if (mode == smPaused) ResetPauseCaptions();
+  SetMode(smWelcome);
+  host_.ShowBackground();
+  host_.ShowHallPanel();
 }
 
-void Engine::ButtonDown(MouseButton button, int x, int y) {
-  if (clock.memoryCountdown > 0) return;
-  const bool board = (mode >= smSolitaire && mode <= smClicks) || mode == smEditor;
-  if (!board) return;
-  // Columns and rows count from the board origin; the hit test itself works on the point in
-  // playing-area coordinates, as the tiles are drawn.
-  const int bx = x - geo.originX;
-  const int by = y - geo.originY;
-  play.clickInProgress = false;
-  if (button != MouseButton::Left && mode != smEditor) return;
-  if ((mode >= smSolitaire && mode <= smMemory) || mode == smEditor) {
-    const int hw = geo.tileWidth / 2 > 0 ? geo.tileWidth / 2 : 1;
-    const int hh = geo.tileHeight / 2 > 0 ? geo.tileHeight / 2 : 1;
-    ChoisitPai(x, y, bx / hw, by / hh, button);
+void Engine::Back() {
+  if (const Game* g = CurrentGame()) g->Back(*this);
+}
+
+void Engine::Hint() {
+  if (const Game* g = CurrentGame()) g->Hint(*this);
+}
+
+void Engine::Shuffle() {
+  if (play.gameOverPending) return;
+  if (const Game* g = CurrentGame()) g->Shuffle(*this);
+}
+
+void Engine::Restart() {
+  if (const Game* g = CurrentGame()) g->Restart(*this);
+}
+
+void Engine::Redraw() {
+  const Game* g = CurrentGame();
+  if (!g || !g->Info().picksSurviveRedraw) {
+    play.hint1 = play.hint2 = 0;
+    play.firstPick = play.secondPick = 0;
   }
+  FullRedraw();
+}
+
+void Engine::SetHoverTile(int cleared, int hovered) {
+  if (cleared) {
+    play.hoverTile = 0;
+    RedrawHoverTile(cleared);
+  }
+  if (hovered) {
+    play.hoverTile = hovered;
+    RedrawHoverTile(hovered);
+  }
+}
+
+void Engine::SetCounters(const Counters& c) {
+  if (c == counters) return;
+  counters = c;
+  host_.StatusChanged();
+}
+
+void Engine::UpdateCounters() {
+  const Game* g = CurrentGame();
+  if (!g || play.gameOverPending) {
+    SetCounters({});
+    return;
+  }
+  g->WriteCounters(*this);
+}
+
+void Engine::BoardMouseUp(MouseButton button, int x, int y) {
+  if (inputLockTicks > 0) return;
+  const Game* g = CurrentGame();
+  // Games in boxes of their own take their clicks there; the keyboard games take none.
+  if (!g || g->Info().drawing == Drawing::OwnBox || g->Info().keyboard) return;
+  play.clickInProgress = false;
+  if (button != MouseButton::Left) return;
+  g->Click(*this, button, x, y);
+}
+
+void Engine::KeyDown(GameKey key) {
+  if (const Game* g = CurrentGame(); g && g->Info().keyboard) g->KeyDown(*this, key);
+}
+
+void Engine::KeyUp(GameKey key) {
+  if (const Game* g = CurrentGame(); g && g->Info().keyboard) g->KeyUp(*this, key);
 }
 
 // ---- The clock tick ------------------------------------------------------------------------
 
-void Engine::Temps() {
+void Engine::ClockTick() {
   if (status.Tick(opt.CoolStatus)) host_.StatusChanged();
-  if (mode >= smSolitaire && mode <= smMemory) {
-    clock.ElapsedSeconds = static_cast<int>((Now() - clock.startTick) / 1000);
-    if (clock.ShownSeconds() >= kTimeLimitSeconds) Stop();
-  } else if (mode == smClicks) {
-    clock.ElapsedSeconds = board.tilesLeft;
+  const Game* g = CurrentGame();
+  if (g && g->Info().timed) {
+    clock.elapsedSeconds = static_cast<int>((Now() - clock.startTick) / 1000);
+    if (clock.ShownSeconds() >= kTimeLimitSeconds) {
+      Stop();
+      g = nullptr;
+    }
   }
-  WriteScore();
+  if (g) g->Tick(*this);
+  UpdateCounters();
+}
+
+void Engine::FastTick() {
+  if (const Game* g = CurrentGame(); g && g->Info().fastTimer) g->FastTick(*this);
 }
 
 bool Engine::TickNeeded() const {
   return IsGameMode(mode) || status.Remaining() > 0 || status.bouncing || status.text != " " ||
-         clock.memoryCountdown > 0;
+         inputLockTicks > 0;
+}
+
+void Engine::FreezeGame() {
+  if (const Game* g = CurrentGame()) {
+    clock.Freeze(Now(), mode == smTwoPlayers);
+    g->Freeze(*this);
+  }
+}
+
+void Engine::ThawGame() {
+  if (const Game* g = CurrentGame()) {
+    clock.Thaw(Now(), mode == smTwoPlayers);
+    g->Thaw(*this);
+  }
 }
 
 void Engine::PauseClick() {
   if (mode == smPaused) {
-    IM(ModeBeforePause);
-    if (IsGameMode(mode)) clock.Thaw(Now(), mode == smTwoPlayers);
+    SetMode(modeBeforePause);
+    ThawGame();
     screen.pauseContinue = false;
     host_.ModeChanged();
     FullRedraw();
   } else {
-    ModeBeforePause = mode;
-    if (IsGameMode(mode)) clock.Freeze(Now(), mode == smTwoPlayers);
-    IM(smPaused);
+    modeBeforePause = mode;
+    FreezeGame();
+    SetMode(smPaused);
     screen.pauseContinue = true;
     host_.ModeChanged();
   }
@@ -215,16 +236,16 @@ void Engine::PauseClick() {
 
 void Engine::FormDeactivate() {
   if (mode == smInactive || mode == smClosing) return;
-  ModeBeforeDeactivate = mode;
+  modeBeforeDeactivate = mode;
   // A paused game stays frozen from the moment of the pause.
-  if (IsGameMode(mode)) clock.Freeze(Now(), mode == smTwoPlayers);
-  IM(smInactive);
+  FreezeGame();
+  SetMode(smInactive);
 }
 
 void Engine::FormActivate() {
   if (mode != smInactive) return;
-  IM(ModeBeforeDeactivate);
-  if (IsGameMode(mode)) clock.Thaw(Now(), mode == smTwoPlayers);
+  SetMode(modeBeforeDeactivate);
+  ThawGame();
   FullRedraw();
 }
 
@@ -234,10 +255,12 @@ bool Engine::RedrawAllowed() {
   if (mode == smPaused || mode == smInactive || mode == smClosing || mode == smNone) return false;
   if (play.hofPanelRebuild) {
     play.hofPanelRebuild = false;
-    host_.ShowPanelHOF();
+    host_.ShowHallPanel();
   }
-  const bool boardGame = mode >= smSolitaire && mode <= smMemory;
-  if (boardGame && board.tilesLeft == 0 && clock.ElapsedSeconds > 0) play.gameOverPending = true;
+  const Game* g = CurrentGame();
+  if (g && g->Info().drawing == Drawing::TileBoard && g->Finished(*this) &&
+      clock.elapsedSeconds > 0)
+    play.gameOverPending = true;
   if (play.gameOverPending) {
     GameOver();
     return false;
@@ -253,60 +276,61 @@ void Engine::RedrawTile(int t) {
   if (RedrawAllowed()) host_.ComposeAroundTile(t, false);
 }
 
-void Engine::HLRedrawTile(int t) {
+void Engine::RedrawHoverTile(int t) {
   if (RedrawAllowed()) host_.ComposeAroundTile(t, true);
 }
 
 void Engine::GameOver() {
-  if (mode != smClicks && mode != smSlider) host_.ShowFond();
+  const Game* game = CurrentGame();
+  if (!game || !game->Info().keepsPictureAtGameOver) host_.ShowBackground();
   const bool twoPlayers = mode == smTwoPlayers;
   if (twoPlayers || (play.gameOverPending && !play.gameOverShown)) {
     play.gameOverShown = true;
-    if (mode == smClicks && board.tilesLeft == 0) clock.ElapsedSeconds = 0;
-    WriteScore();
+    UpdateCounters();
     const ScreenMode played = mode;
-    IM(smGameOver);
+    SetMode(smGameOver);
     GameOverFacts facts;
-    facts.board = BoardNumber;
+    facts.board = boardNumber;
     facts.twoPlayers = twoPlayers;
     facts.solitaire = played == smSolitaire;
-    facts.elapsedSeconds = clock.ElapsedSeconds;
-    facts.penaltySeconds = clock.PenaltySeconds;
+    facts.elapsedSeconds = clock.elapsedSeconds;
+    facts.penaltySeconds = clock.penaltySeconds;
     facts.tilesLeft = board.tilesLeft;
     facts.total1Ms = clock.total1;
     facts.total2Ms = clock.total2;
     facts.enableHall = opt.EnableHall;
-    facts.rank10 = hall.Entry(BoardNumber, kHallRanks);
+    facts.rank10 = hall.Entry(boardNumber, kHallRanks);
     facts.playerName = opt.CurrentPlayer1;
     facts.shortDate = host_.ShortDate();
+    if (game) game->FillGameOver(*this, facts);
     const GameOverOutcome outcome =
         DecideGameOver(facts, [this](std::string_view s) { return Tr(s); });
     if (!twoPlayers) {
-      clock.ElapsedSeconds = outcome.elapsedSeconds;
-      clock.PenaltySeconds = outcome.penaltySeconds;
+      clock.elapsedSeconds = outcome.elapsedSeconds;
+      clock.penaltySeconds = outcome.penaltySeconds;
     }
     host_.ShowGameOver(outcome);
     if (!twoPlayers && outcome.noScore) {
-      IM(smWelcome);
-      ModeBeforePause = smWelcome;
+      SetMode(smWelcome);
+      modeBeforePause = smWelcome;
       return;
     }
     if (!twoPlayers && outcome.enterHall) {
-      hallNewRank = AddHall(hall.Ranks(BoardNumber), BoardNumber, outcome.entry);
-      hallNewBoard = hallNewRank > 0 ? BoardNumber : 0;
-      host_.ShowPanelHOF();
+      hallNewRank = AddHall(hall.Ranks(boardNumber), boardNumber, outcome.entry);
+      hallNewBoard = hallNewRank > 0 ? boardNumber : 0;
+      host_.ShowHallPanel();
       if (const std::optional<int> launched = host_.ShowHallOfFame(true)) {
-        BoardNumber = *launched;
-        if (BoardNumber >= 1000)
+        boardNumber = *launched;
+        if (boardNumber >= 1000)
           NewGame();
         else
-          LoadLayout(BoardNumber);
+          LoadLayout(boardNumber);
         return;
       }
     }
   }
-  IM(smWelcome);
-  ModeBeforePause = smWelcome;
+  SetMode(smWelcome);
+  modeBeforePause = smWelcome;
 }
 
 }  // namespace vemori

@@ -13,7 +13,9 @@
 #include "scores/clock.h"
 #include "settings/hall_of_fame_file.h"
 #include "settings/options.h"
+#include "shell/game.h"
 #include "shell/host.h"
+#include "shell/screen_mode.h"
 #include "shell/status_line.h"
 #include "board/board.h"
 #include "board/layout_file.h"
@@ -21,28 +23,8 @@
 
 namespace vemori {
 
-enum class ScreenMode : std::uint8_t {
-  smNone = 0,
-  smSolitaire = 1,
-  smTwoPlayers = 2,
-  smRivers = 3,
-  smMemory = 4,
-  smClicks = 5,
-  smSlider = 6,
-  smHashira = 7,
-  smEditor = 8,
-  smWelcome = 9,
-  smPaused = 10,
-  smInactive = 11,
-  smGameOver = 12,
-  smClosing = 13,
-};
-
-inline bool IsGameMode(ScreenMode m) {
-  return m >= ScreenMode::smSolitaire && m <= ScreenMode::smHashira;
-}
-
-enum class MouseButton { Left, Right, Middle };
+// Whether `m` is the mode of a game (not the welcome screen, a pause, the editor...).
+bool IsGameMode(ScreenMode m);
 
 // The status text when no move is left; shown after six blanks and kept swinging.
 inline constexpr const char* kNoMoreMoves = "SORRY, NO MORE MOVES !!";
@@ -68,8 +50,6 @@ struct ScreenState {
   bool welcomeVisible = false;
   bool sameGameVisible = false;  // "Play Same Game Again", shown once a game has started
   bool titleVisible = true;      // "Welcome to" / "Vemori !", hidden for good after a game
-  bool hashiraPanels = false;
-  bool sliderPanels = false;
   bool fastTimer = false;        // the 12 ms timer
   bool popupAttached = true;     // right-click menu of the playing area
   bool pauseContinue = false;    // the Pause captions read "Continue" / "Play"
@@ -81,18 +61,19 @@ struct HistoryRecord {
   bool operator==(const HistoryRecord&) const = default;
 };
 
-struct SolitairePlay {
-  int FirstPick = 0, SecondPick = 0;
+// Picks, hints and the history of removed pairs on the tile board, and the game-over flags.
+struct TileBoardPlay {
+  int firstPick = 0, secondPick = 0;
   int hintCounter = 0;
   int hint1 = 0, hint2 = 0;
   int lastRemoved1 = 0, lastRemoved2 = 0;
-  std::array<HistoryRecord, kMaxTiles + 2> History{};
+  std::array<HistoryRecord, kMaxTiles + 2> history{};
   bool noMoreMovesShown = false;
   bool gameOverPending = false;
   bool gameOverShown = false;
   bool clickInProgress = false;
   bool hofPanelRebuild = false;
-  int HoverTile = 0;
+  int hoverTile = 0;
 };
 
 struct Layouts {
@@ -110,59 +91,91 @@ class Engine {
  public:
   explicit Engine(Host& host) : host_(host) {}
 
-  // State, readable by the window and by presentation.
+  // ---- State, readable by the window and by presentation ----
   Options opt;
   Language lang;
   HallTable hall;
-  int LaunchCount = 0;
+  int launchCount = 0;
   std::filesystem::path programFolder = ".";
-  Board board;
+  Board board;  // the stacked tile board (Solitaire, Rivers, Memory, the editor)
   Geometry geo;
   Layouts layouts;
   Random rng;
-  SolitairePlay play;
   Clock clock;
   StatusLine status;
   Counters counters;
   CommandState commands;
   ScreenState screen;
   ScreenMode mode = ScreenMode::smNone;
-  ScreenMode ModeBeforePause = ScreenMode::smWelcome;
-  ScreenMode ModeBeforeDeactivate = ScreenMode::smWelcome;
-  bool StartupPending = false;
-  int BoardNumber = 1;
-  int LastBoard = 1;
+  ScreenMode modeBeforePause = ScreenMode::smWelcome;
+  ScreenMode modeBeforeDeactivate = ScreenMode::smWelcome;
+  bool startupPending = false;
+  int boardNumber = 1;
+  int lastBoard = 1;
   std::string firstArgument;  // the first command-line argument
+  // The newest Hall of Fame entry, marked in the lists until another game is chosen.
+  int hallNewBoard = 0, hallNewRank = 0;
+  // Clock ticks during which mouse-ups on the playing area are dropped (a game shows something
+  // that must not be interrupted); the game that sets it counts it down on its tick.
+  int inputLockTicks = 0;
+
+  // ---- The games' own state, plain data read and changed by their rules ----
+  TileBoardPlay play;
   // The pairs of the last winnable deal in the order they were peeled: removing them in this
   // order clears the board. Empty after a plain deal.
   std::vector<CellPos> dealOrder;
-  // The newest Hall of Fame entry, marked in the lists until another game is chosen.
-  int hallNewBoard = 0, hallNewRank = 0;
 
   std::string Tr(std::string_view english) const { return lang.Tr(english); }
   void ShowStatus(const std::string& text);
+  Host& host() { return host_; }
+  std::int64_t Now() { return host_.TickMs(); }
+  // Seeds the shared generator from the time of day.
+  void Reseed();
 
-  // Screen modes and game dispatch.
-  void IM(ScreenMode newMode);
-  void InitVar();
+  // ---- Screen modes and the commands every game shares ----
+  // The only writer of the screen mode: panels, enabled commands and timers follow it.
+  void SetMode(ScreenMode newMode);
+  // The game of the current screen mode, or nullptr.
+  const Game* CurrentGame() const { return GameOfMode(mode); }
+  // Resets the state every game start begins with.
+  void ResetGameState();
+  // "New Game": the game being played (or last played) again, at its level.
   void NewGame();
-  void BeginGame();
-  void TwoPlayers();
-  void RandomSolitaireGame1Click();
+  // Starts `game` at `level` (kDefaultLevel: the game's own choice; see game.h).
+  void StartGame(const Game& game, int level);
+  void Stop();
+  void ResetPauseCaptions();
+  void Back();
+  void Hint();
+  void Shuffle();
+  void Restart();
+  void UpdateCounters();
+  // "Redraw": the whole picture again, without the picks and the hint where the game allows.
+  void Redraw();
+  // The pointer left tile `cleared` and/or entered tile `hovered` (0: none).
+  void SetHoverTile(int cleared, int hovered);
+  // Shows new status-bar counters (tells the window only when they changed).
+  void SetCounters(const Counters& c);
+  // A mouse-up on the playing area, in playing-area pixels.
+  void BoardMouseUp(MouseButton button, int x, int y);
+  void KeyDown(GameKey key);
+  void KeyUp(GameKey key);
+
+  // ---- Solitaire (rules in src/games/solitaire/) ----
+  void StartSolitaire();
+  void StartTwoPlayers();
+  void StartRandomSolitaire();
   // After the seed dialog: the seed is in opt.RandomSeed.
-  void NewSpecificGame1Click();
+  void StartSeededSolitaire();
   // The seed dialog's two buttons.
   int NewRandomSeed(bool limitTo9999);
-  void Stop();
-  void SetPauseButtons();
-  void ButtonDown(MouseButton button, int x, int y);
+  bool IsFree(int t) const;  // the vertical rule under the Vertical Variation, else the normal one
+  void RecountMoves();
+  void PickTile(int px, int py);
+  void UndoPair();
+  void ToggleVertical();
 
-  // Free rule of the current mode.
-  bool Dispo(int t) const;
-  bool IsFree(int t) const;  // Dispo_Vertical under the Vertical Variation, else Dispo
-  void IsItFree();
-
-  // Layouts.
+  // ---- Layouts ----
   void RunLayout(const std::filesystem::path& path);
   void RunShpLayout(const std::filesystem::path& path);
   // Chooses layout `index` (1-based, Layout-menu order) and plays it.
@@ -172,67 +185,60 @@ class Engine {
   int LayoutIndex(const std::string& name) const;  // 1-based, 0 if unknown
   std::filesystem::path LayoutPath(const std::string& name) const;
 
-  // Dealing and shuffling.
+  // ---- Dealing and shuffling the tile board ----
   void PrepareBoard();
   void PlainDeal();
   void PlaceAtRandom();
   // Puts a dealt pair on its places; with the dealing animation each pair is shown at once.
   void PlacePair(int a, const CellPos& pa, int b, const CellPos& pb, bool animate);
   void CreateBoard();
-  void Shuffle1Click();
+  // "Shuffle" on the tile board: the tiles left change places (a winnable shuffle in Solitaire
+  // when asked for, each tile on its own layer in Rivers), with its message and penalty.
+  void ShuffleTiles();
   void ShuffleBoard();
 
-  // Solitaire play.
-  void ChoisitPai(int px, int py, int column, int row, MouseButton button);
-  void Hint();
-  void Back();
-  void GoBack();
-  void BackHistory();
-  void Restart();
-  void WriteScore();
-  void VerticalClick();
-
-  // Clock, pause and focus.
-  void Temps();
+  // ---- Clock, pause and focus ----
+  void ClockTick();
+  // The 12 ms step of games that have one.
+  void FastTick();
   // Whether the clock tick has anything to do: a game runs, a status text is still moving, or
-  // Memory waits to turn a pair back. Without it the window may let its timer sleep.
+  // input is locked. Without it the window may let its timer sleep.
   bool TickNeeded() const;
   void PauseClick();
   void FormDeactivate();
   void FormActivate();
 
-  // Drawing gates: nothing is drawn while paused, inactive or closing; a finished board goes
-  // to GameOver instead of being drawn.
+  // ---- Drawing gates: nothing is drawn while paused, inactive or closing; a finished board
+  // goes to GameOver instead of being drawn ----
   void FullRedraw();
   void RedrawTile(int t);
-  void HLRedrawTile(int t);
+  void RedrawHoverTile(int t);
+  // Paints what is pending now: one frame of an animation.
+  void ShowFrame() { host_.ShowFrame(); }
   void GameOver();
 
-  // Saved games.
+  // ---- Saved games ----
   void SaveGameClick(bool quick);
   void LoadGameClick(bool quick);
+  // The quick save at close: the game that was running, also while paused or inactive.
+  void QuickSaveAtClose();
   std::filesystem::path QuickSavePath() const { return programFolder / "Savegame" / "Quicksave.vem"; }
 
-  Host& host() { return host_; }
-
- private:
-  bool RedrawAllowed();
-  void SonOK(int t);
-  void TestStile2(int p);
-  void RemovePair(int a, int b);
-  void FlyOff(int a, int b);
-  void StartLayoutGame(const std::string& title);
-  // The first steps of both Solitaire starts: reset, prepare the layout and deal; false when
-  // there is nothing to deal.
+  // Solitaire steps shared with the Solitaire game object.
   bool DealSolitaire(bool onePlayer);
   void AnnounceDeal();
   void ShowNewGameStarted();
+  void StartLayoutGame(const std::string& title);
+
+ private:
+  bool RedrawAllowed();
   void FallBackToTraditional(int depth);
   void RunLayoutAt(const std::filesystem::path& path, int depth);
   void UpdateCommands();
   void SeedForDeal();
-  std::int64_t Now() { return host_.TickMs(); }
-  void Reseed();
+  void WriteSavedGame(const Game& game, const std::filesystem::path& target);
+  void FreezeGame();
+  void ThawGame();
 
   Host& host_;
 };

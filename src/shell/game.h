@@ -7,6 +7,7 @@
 // and its rules are pure functions over that data in its own folder (src/games/<game>/).
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ struct StartEntry {
   const char* caption;     // English caption, translated when shown
   const char* shortcut;    // menu shortcut in portable text ("Shift+F3"); "" for none
   int level;
+  bool asksSeed = false;  // the seed dialog comes first (its result is in Options::RandomSeed)
 };
 
 // A screen mode of a game and the commands enabled in it.
@@ -64,6 +66,9 @@ struct GameInfo {
   const char* saveKind = nullptr;
   // Whether its picture stays on screen behind the game-over dialogs.
   bool keepsPictureAtGameOver = false;
+  // Whether "Redraw" keeps the picks (face-up tiles stay face up); otherwise it clears the
+  // picks and the hint.
+  bool picksSurviveRedraw = false;
 
   bool HasMode(ScreenMode m) const {
     for (const ModeFacts& f : modes)
@@ -104,8 +109,8 @@ class Game {
   virtual void Hint(Engine&) const {}
   virtual void Shuffle(Engine&) const {}
   virtual void Restart(Engine&) const {}
-  // Writes the status bar's counters.
-  virtual void WriteScore(Engine&) const {}
+  // Writes the status bar's counters (Engine::SetCounters); none by default.
+  virtual void WriteCounters(Engine& e) const;
   // Whether the board is finished; the drawing gate then ends the game instead of drawing.
   virtual bool Finished(const Engine&) const { return false; }
   // The facts of its game over beyond the shared ones (result, level).
@@ -113,7 +118,8 @@ class Game {
   // Saved games: the lines after the kind line. ReadSave checks everything before it changes
   // anything and raises FileError for a damaged file.
   virtual std::vector<std::string> WriteSave(const Engine&) const { return {}; }
-  virtual void ReadSave(Engine&, const std::vector<std::string>& /*lines*/) const {}
+  virtual void ReadSave(Engine&, const std::vector<std::string>& /*lines*/,
+                        const std::filesystem::path& /*file*/) const {}
   // Pause and focus: the game's own freeze and thaw beyond the shared clock.
   virtual void Freeze(Engine&) const {}
   virtual void Thaw(Engine&) const {}

@@ -26,11 +26,11 @@ class Host {
   // Recomposes the area around one tile; `hover` asks for the smaller area of hover changes.
   virtual void ComposeAroundTile(int tile, bool hover) = 0;
   // Shows the bare background over the playing area.
-  virtual void ShowFond() = 0;
+  virtual void ShowBackground() = 0;
   // Places the board in the playing area (the board origin of the geometry).
-  virtual void SetMargeHaute() = 0;
+  virtual void PlaceBoard() = 0;
   // Redraws the Hall of Fame side panel.
-  virtual void ShowPanelHOF() = 0;
+  virtual void ShowHallPanel() = 0;
   // Paints what is pending now and lets waiting window events run (animation frames, long work).
   virtual void ShowFrame() = 0;
   // The screen mode or the command states changed: update panels, enabled controls and timers.

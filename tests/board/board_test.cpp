@@ -48,8 +48,8 @@ TEST(FreeRule, NeighboursAndCovers) {
   };
   for (const Case& c : cases) {
     Board b = MakeBoard({{1, c.self}, {5, c.other}});
-    EXPECT_EQ(Dispo(b, 1), c.free) << c.what;
-    EXPECT_EQ(Dispo_Vertical(b, 1), c.freeVertical) << c.what;
+    EXPECT_EQ(IsFreeSideways(b, 1), c.free) << c.what;
+    EXPECT_EQ(IsFreeVertical(b, 1), c.freeVertical) << c.what;
   }
 }
 
@@ -57,15 +57,15 @@ TEST(FreeRule, BoxedInOnBothSides) {
   // Left neighbour shifted half a tile down and right neighbour half a tile up: blocked; the
   // vertical rule only looks above and below.
   Board b = MakeBoard({{1, {10, 10, 1}}, {5, {8, 11, 1}}, {9, {12, 9, 1}}});
-  EXPECT_FALSE(Dispo(b, 1));
-  EXPECT_TRUE(Dispo_Vertical(b, 1));
+  EXPECT_FALSE(IsFreeSideways(b, 1));
+  EXPECT_TRUE(IsFreeVertical(b, 1));
   // Closed above and below as well: the vertical rule blocks it too.
   b.Place(13, {10, 8, 1});
   b.Place(17, {9, 12, 1});
-  EXPECT_FALSE(Dispo_Vertical(b, 1));
+  EXPECT_FALSE(IsFreeVertical(b, 1));
   // On layer 5 nothing lies above: one open side is enough.
   Board top = MakeBoard({{1, {10, 10, 5}}, {5, {8, 10, 5}}});
-  EXPECT_TRUE(Dispo(top, 1));
+  EXPECT_TRUE(IsFreeSideways(top, 1));
   EXPECT_TRUE(IsCellFree(top.cells, 10, 10, 5));
   EXPECT_FALSE(IsCellFree(top.cells, 0, 10, 5));
 }
@@ -73,7 +73,7 @@ TEST(FreeRule, BoxedInOnBothSides) {
 TEST(FreeRule, RemovedTileIsNeverFreeNorCounted) {
   Board b = MakeBoard({{1, {2, 2, 1}}, {2, {20, 2, 1}}});
   b.Remove(2);
-  EXPECT_FALSE(Dispo(b, 2));
+  EXPECT_FALSE(IsFreeSideways(b, 2));
   CountFreeSolitaire(b, false);
   EXPECT_EQ(b.freeCount, 1);
   EXPECT_EQ(b.movesLeft, 0);
@@ -113,8 +113,8 @@ TEST(FreeRule, CellsOutsideTheBoxReadAsEmpty) {
   EXPECT_EQ(c.Get(5, 5, 99), 0);
   // A tile at the edge of the box looks beyond it without harm.
   Board b = MakeBoard({{1, {1, 1, 1}}, {2, {33, 19, 5}}});
-  EXPECT_TRUE(Dispo(b, 1));
-  EXPECT_TRUE(Dispo(b, 2));
+  EXPECT_TRUE(IsFreeSideways(b, 1));
+  EXPECT_TRUE(IsFreeSideways(b, 2));
 }
 
 TEST(Geometry, CoordinatesAndHitTests) {

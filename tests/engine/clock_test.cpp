@@ -17,16 +17,16 @@ class ClockTest : public EngineTest {};
 TEST_F(ClockTest, TimeLimitStopsTheGameWithoutMessage) {
   Start(Grid(4, 2));
   host.now += 3599'000;
-  engine.Temps();
+  engine.ClockTick();
   engine.Hint();  // +40 s
-  engine.Temps();
+  engine.ClockTick();
   EXPECT_EQ(engine.counters.time, "60:39");
   EXPECT_EQ(engine.mode, smSolitaire);
   host.now += (6000 - 3599 - 40 - 1) * 1000;
-  engine.Temps();
+  engine.ClockTick();
   EXPECT_EQ(engine.mode, smSolitaire);
   host.now += 1000;
-  engine.Temps();
+  engine.ClockTick();
   EXPECT_EQ(engine.mode, smWelcome);
   EXPECT_TRUE(host.messages.empty());
 }
@@ -38,7 +38,7 @@ TEST_F(ClockTest, PauseAndFocusLossFreezeTheClock) {
   EXPECT_EQ(engine.mode, smPaused);
   EXPECT_TRUE(engine.screen.pauseContinue);
   host.now += 600'000;  // ten minutes of pause
-  engine.Temps();
+  engine.ClockTick();
   // Losing and regaining the focus while paused changes nothing.
   engine.FormDeactivate();
   EXPECT_EQ(engine.mode, smInactive);
@@ -48,14 +48,14 @@ TEST_F(ClockTest, PauseAndFocusLossFreezeTheClock) {
   engine.PauseClick();
   EXPECT_EQ(engine.mode, smSolitaire);
   EXPECT_FALSE(engine.screen.pauseContinue);
-  engine.Temps();
+  engine.ClockTick();
   EXPECT_EQ(engine.counters.time, "00:10");
   // Focus loss in a running game.
   engine.FormDeactivate();
   host.now += 60'000;
   engine.FormActivate();
   host.now += 2'000;
-  engine.Temps();
+  engine.ClockTick();
   EXPECT_EQ(engine.counters.time, "00:12");
 }
 

@@ -8,7 +8,7 @@
 #include "settings/file_error.h"
 #include "settings/ini.h"
 #include "board/layout_file.h"
-#include "games/solitaire/savegame.h"
+#include "board/savegame.h"
 
 namespace vemori::test {
 namespace {

@@ -37,8 +37,8 @@ class EngineTest : public ::testing::Test {
     engine.opt.SpecificGame = true;
     engine.opt.RandomSeed = seed;
     engine.opt.Winnable = winnable;
-    engine.BoardNumber = 1;
-    engine.BeginGame();
+    engine.boardNumber = 1;
+    engine.StartSolitaire();
   }
 
   // Clicks the middle of tile t's face.
@@ -46,12 +46,12 @@ class EngineTest : public ::testing::Test {
     const CellPos p = engine.board.tilePos[t];
     const int x = CoordX(engine.geo, p.x - 1, p.z - 1) + engine.geo.tileWidth / 2;
     const int y = CoordY(engine.geo, p.y - 1, p.z - 1) + engine.geo.tileHeight / 2;
-    engine.ButtonDown(MouseButton::Left, x, y);
+    engine.BoardMouseUp(MouseButton::Left, x, y);
   }
 
   // Two free tiles of one class, or {0, 0}.
   std::pair<int, int> FreePair() {
-    engine.IsItFree();
+    engine.RecountMoves();
     const Board& b = engine.board;
     for (int i = 0; i + 1 < b.freeCount; ++i)
       if (MatchClass(b.freeList[i]) == MatchClass(b.freeList[i + 1]))

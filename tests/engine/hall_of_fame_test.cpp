@@ -425,7 +425,7 @@ TEST(HallPanel, GameOfScreenMode) {
       {smHashira, HallGame::Hashira},     {smWelcome, HallGame::None},
       {smEditor, HallGame::None},         {smPaused, HallGame::None},
   };
-  for (auto [mode, game] : cases) EXPECT_EQ(GameOfMode(mode), game) << static_cast<int>(mode);
+  for (auto [mode, game] : cases) EXPECT_EQ(PanelGameOfMode(mode), game) << static_cast<int>(mode);
 }
 
 TEST(HallPanel, NumberTexts) {

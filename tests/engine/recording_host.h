@@ -18,9 +18,9 @@ class RecordingHost : public Host {
  public:
   void ComposeAll() override { ++fullRedraws; }
   void ComposeAroundTile(int tile, bool) override { redrawnTiles.push_back(tile); }
-  void ShowFond() override { ++fonds; }
-  void SetMargeHaute() override {}
-  void ShowPanelHOF() override { ++panels; }
+  void ShowBackground() override { ++fonds; }
+  void PlaceBoard() override {}
+  void ShowHallPanel() override { ++panels; }
   void ShowFrame() override { ++frames; }
   void ModeChanged() override { ++modeChanges; }
   void StatusChanged() override {}

@@ -24,7 +24,7 @@ class Hover : public ::testing::Test {
     view_.board = &board_;
     view_.opt = &opt_;
     view_.mode = ScreenMode::smSolitaire;
-    view_.geo = SetMargeHaute({40, 56, 0, 0}, {800, 600}, view_.mode);
+    view_.geo = PlaceBoard({40, 56, 0, 0}, {800, 600}, view_.mode);
   }
   QPoint Over(int tile) const {
     return FaceOrigin(view_.geo, board_.tilePos[tile]) + QPoint(20, 20);

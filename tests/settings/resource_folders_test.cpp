@@ -156,7 +156,7 @@ TEST(ResourceFolders, StoredBoardNumbersChooseALayoutThatExists) {
 TEST(ResourceFolders, CommandLineLayoutIsCopiedInAndChosen) {
   struct Case {
     const char* argument;  // a file of that name in an outside folder
-    int board;             // stored BoardNumber
+    int board;             // stored boardNumber
     const char* copied;    // expected in Layouts, or ""
     int expectBoard, expectLast, layout;
   };

@@ -39,7 +39,7 @@ class GameOverWindowTest : public WindowTest {
     Engine& e = window_->engine();
     e.opt.AnimateTiles = false;
     e.opt.Winnable = true;
-    e.BeginGame();
+    e.StartSolitaire();
     e.clock.startTick -= seconds * 1000;
     QTest::qWait(120);
     while (e.board.tilesLeft > 0) {

@@ -20,7 +20,7 @@ class SolitaireWindowTest : public WindowTest {
     e.opt.SpecificGame = true;
     e.opt.RandomSeed = seed;
     e.opt.AnimateTiles = false;
-    e.BeginGame();
+    e.StartSolitaire();
   }
 };
 
@@ -32,20 +32,20 @@ TEST_F(SolitaireWindowTest, ClickingTilesWhereTheyAreDrawn) {
   // A blocked tile selects nothing.
   int blocked = 0;
   for (int t = 1; t <= e.board.tileCount && !blocked; ++t)
-    if (e.board.OnBoard(t) && !Dispo(e.board, t) && e.board.tilePos[t].z == 5) blocked = t;
+    if (e.board.OnBoard(t) && !IsFreeSideways(e.board, t) && e.board.tilePos[t].z == 5) blocked = t;
   for (int t = 1; t <= e.board.tileCount && !blocked; ++t)
-    if (e.board.OnBoard(t) && !Dispo(e.board, t)) {
+    if (e.board.OnBoard(t) && !IsFreeSideways(e.board, t)) {
       // only tiles whose middle is not covered by a higher one
       const QPoint p = TilePoint(t);
       if (WhatTileThere(e.board, e.geo, p.x(), p.y()) == t) blocked = t;
     }
   ASSERT_NE(blocked, 0);
   ClickTile(blocked);
-  EXPECT_EQ(e.play.FirstPick, 0);
+  EXPECT_EQ(e.play.firstPick, 0);
   auto [a, b] = FreePair();
   ASSERT_NE(a, 0);
   ClickTile(a);
-  EXPECT_EQ(e.play.FirstPick, a);
+  EXPECT_EQ(e.play.firstPick, a);
   ClickTile(b);
   EXPECT_EQ(e.board.tilesLeft, 142);
   EXPECT_FALSE(e.board.OnBoard(a));
@@ -63,19 +63,19 @@ TEST_F(SolitaireWindowTest, ToolbarCommands) {
     ClickTile(b);
   }
   ASSERT_EQ(e.board.tilesLeft, 140);
-  e.WriteScore();
+  e.UpdateCounters();
   ClickButton("Hint");
   EXPECT_NE(e.play.hint1, 0);
-  EXPECT_EQ(e.clock.PenaltySeconds, 40);
+  EXPECT_EQ(e.clock.penaltySeconds, 40);
   ClickButton("Back");
   EXPECT_EQ(e.board.tilesLeft, 142);
   e.opt.Shuffable = true;
   ClickButton("Shuffle");
   EXPECT_EQ(e.board.tilesLeft, 142);
-  EXPECT_GT(e.clock.PenaltySeconds, 40);
+  EXPECT_GT(e.clock.penaltySeconds, 40);
   w.action("Restart")->trigger();
   EXPECT_EQ(e.board.tilesLeft, 144);
-  EXPECT_EQ(e.clock.PenaltySeconds, 0);
+  EXPECT_EQ(e.clock.penaltySeconds, 0);
   ClickButton("New");
   EXPECT_EQ(e.mode, smSolitaire);
   w.action("Stop")->trigger();
@@ -94,7 +94,7 @@ TEST_F(SolitaireWindowTest, TwoPlayersAndPause) {
   auto [a, b] = FreePair();
   ClickTile(a);
   ClickTile(b);
-  EXPECT_TRUE(e.clock.TurnOfPlayer2);
+  EXPECT_TRUE(e.clock.turnOfPlayer2);
 
   // Pause freezes the time; the captions change and come back.
   StartSeeded(3);
@@ -102,13 +102,13 @@ TEST_F(SolitaireWindowTest, TwoPlayersAndPause) {
   ClickButton("Pause");
   EXPECT_EQ(e.mode, smPaused);
   EXPECT_EQ(w.toolButton("Pause")->text(), "Play");
-  const int before = e.clock.ElapsedSeconds;
+  const int before = e.clock.elapsedSeconds;
   QTest::qWait(1200);
   ClickButton("Pause");
   EXPECT_EQ(e.mode, smSolitaire);
   EXPECT_EQ(w.toolButton("Pause")->text(), "Pause");
   QTest::qWait(60);
-  EXPECT_LE(e.clock.ElapsedSeconds, before + 1);
+  EXPECT_LE(e.clock.elapsedSeconds, before + 1);
 }
 
 TEST_F(SolitaireWindowTest, QuickSaveAtCloseIsLoadedAtTheNextStart) {
@@ -121,9 +121,9 @@ TEST_F(SolitaireWindowTest, QuickSaveAtCloseIsLoadedAtTheNextStart) {
     ClickTile(a);
     ClickTile(b);
   }
-  e.clock.PenaltySeconds = 80;
+  e.clock.penaltySeconds = 80;
   const Board board = e.board;
-  const auto history = e.play.History;
+  const auto history = e.play.history;
   Close();
   ASSERT_TRUE(std::filesystem::exists(folder_.path() / "Savegame" / "Quicksave.vem"));
   EXPECT_EQ(IniFile::Load(folder_.path() / "Vemori.ini").ReadInteger("Vemori", "QuickSaved", 0), 1);
@@ -133,8 +133,8 @@ TEST_F(SolitaireWindowTest, QuickSaveAtCloseIsLoadedAtTheNextStart) {
   EXPECT_EQ(e2.mode, smSolitaire);
   EXPECT_EQ(e2.board.tilesLeft, 138);
   EXPECT_EQ(e2.board.tilePos, board.tilePos);
-  EXPECT_EQ(e2.clock.PenaltySeconds, 80);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(e2.play.History[i], history[i]);
+  EXPECT_EQ(e2.clock.penaltySeconds, 80);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(e2.play.history[i], history[i]);
   e2.Back();
   EXPECT_EQ(e2.board.tilesLeft, 140);
 }
@@ -143,7 +143,7 @@ TEST_F(SolitaireWindowTest, SeededGameDealsTheSameBoardTwice) {
   TVemori& w = Open();
   StartSeeded(777, false);
   const auto first = w.engine().board.tilePos;
-  w.engine().RandomSolitaireGame1Click();
+  w.engine().StartRandomSolitaire();
   EXPECT_NE(w.engine().board.tilePos, first);
   StartSeeded(777, false);
   EXPECT_EQ(w.engine().board.tilePos, first);

@@ -24,7 +24,7 @@ class StartupTest : public WindowTest {
 TEST_F(StartupTest, ReachesTheWelcomeScreenAndCountsLaunches) {
   TVemori& w = Open();
   EXPECT_EQ(w.engine().mode, smWelcome);
-  EXPECT_FALSE(w.engine().StartupPending);
+  EXPECT_FALSE(w.engine().startupPending);
   EXPECT_GT(w.engine().geo.tileWidth, 10);
   EXPECT_EQ(w.engine().geo.tileWidth % 2, 0);
   EXPECT_EQ(w.windowTitle(), "Vemori 8.42");
@@ -106,7 +106,7 @@ TEST_F(StartupTest, OptionsAreWrittenAtCloseAndReadBack) {
   EXPECT_TRUE(again.action("BlueRectangle")->isChecked());
   EXPECT_TRUE(again.action("FallQuickly")->isChecked());
   EXPECT_TRUE(again.action("Layout2")->isChecked());
-  EXPECT_EQ(again.engine().BoardNumber, 2);
+  EXPECT_EQ(again.engine().boardNumber, 2);
 }
 
 TEST_F(StartupTest, EscapeClosesTheWindowAndWritesTheFiles) {

@@ -79,7 +79,7 @@ class WindowTest : public ::testing::Test {
   }
   std::pair<int, int> FreePair() {
     Engine& e = window_->engine();
-    e.IsItFree();
+    e.RecountMoves();
     for (int i = 0; i + 1 < e.board.freeCount; ++i)
       if (MatchClass(e.board.freeList[i]) == MatchClass(e.board.freeList[i + 1]))
         return {e.board.freeList[i], e.board.freeList[i + 1]};

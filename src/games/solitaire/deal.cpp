@@ -153,11 +153,11 @@ void Engine::CreateBoard() {
   }
 }
 
-void Engine::Shuffle1Click() {
+void Engine::ShuffleTiles() {
   if (play.gameOverPending) return;
   if (mode != smSolitaire && mode != smTwoPlayers && mode != smRivers) return;
   play.hint1 = play.hint2 = 0;
-  play.FirstPick = play.SecondPick = 0;
+  play.firstPick = play.secondPick = 0;
   if (opt.Shuffable && (mode == smSolitaire || mode == smTwoPlayers)) {
     ShuffleBoard();
   } else {
@@ -179,15 +179,15 @@ void Engine::Shuffle1Click() {
             board.Place(other, p);
             board.Place(t, q);
           }
-      IsItFree();
+      RecountMoves();
       if (board.movesLeft > 0) break;
     }
   }
   if (mode == smRivers) {
     ShowStatus(Tr("Tiles shuffled. 40 seconds penalty."));
-    clock.PenaltySeconds += 40;
+    clock.penaltySeconds += 40;
   } else {
-    IsItFree();
+    RecountMoves();
     const int m = board.movesLeft;
     if (m >= 2)
       ShowStatus(Tr("Tiles shuffled.") + " " + std::to_string(m) + " " + Tr("new moves found."));
@@ -195,9 +195,9 @@ void Engine::Shuffle1Click() {
       ShowStatus(Tr("Tiles shuffled. 1 new move found."));
     else
       ShowStatus(Tr("No moves found. Try to press Back a few times."));
-    if (mode != smTwoPlayers) clock.PenaltySeconds += 10 * m;
+    if (mode != smTwoPlayers) clock.penaltySeconds += 10 * m;
   }
-  host_.ShowPanelHOF();
+  host_.ShowHallPanel();
   FullRedraw();
   host_.ShowFrame();
 }
@@ -212,7 +212,7 @@ void Engine::ShuffleBoard() {
       for (int x = 1; x <= kColumns; ++x)
         if (board.cells.Get(x, y, z) != 0) occupied.Set(x, y, z, kUndealt);
   board.cells.Clear();
-  if (opt.Animate && mode >= smSolitaire && mode <= smRivers && !opt.SpecificGame) FullRedraw();
+  if (opt.Animate && IsGameMode(mode) && !opt.SpecificGame) FullRedraw();
 
   const std::vector<CellPos> positions = ListPositions(occupied, kUndealt);
   auto restore = [&] {

@@ -41,7 +41,7 @@ void Engine::LoadLayout(int index) {
   if (index < 1 || index > static_cast<int>(layouts.names.size())) return;
   const std::string& name = layouts.names[index - 1];
   layouts.currentPath = LayoutPath(name).string();
-  BoardNumber = index;
+  boardNumber = index;
   layouts.checked = index;
   if (EndsWithShp(name))
     RunShpLayout(layouts.currentPath);
@@ -72,7 +72,7 @@ void Engine::FallBackToTraditional(int depth) {
                     Tr("cannot be played."));
   }
   const int traditional = LayoutIndex("Traditional");
-  BoardNumber = traditional > 0 ? traditional : 1;
+  boardNumber = traditional > 0 ? traditional : 1;
   const std::string name = traditional > 0 ? "Traditional"
                            : layouts.names.empty() ? "Traditional"
                                                    : layouts.names[0];
@@ -91,12 +91,12 @@ void Engine::RunShpLayout(const std::filesystem::path& path) {
 void Engine::StartLayoutGame(const std::string& title) {
   layouts.title = title;
   hallNewBoard = hallNewRank = 0;
-  if (StartupPending) {
+  if (startupPending) {
     ShowStatus(Tr("Welcome to Vemori !"));
     return;
   }
   ShowStatus(Tr("Layout") + " \u201C" + title + "\u201D " + Tr("selected."));
-  BeginGame();
+  StartSolitaire();
 }
 
 void Engine::SaveLayoutFile(const std::filesystem::path& target) {

@@ -1,98 +1,102 @@
 // Solitaire play: picking and matching free tiles, the fly-off, hints, Back, Restart and the
 // status counters.
+#include "games/solitaire/solitaire_game.h"
 #include "shell/engine.h"
 
 namespace vemori {
 
 using enum ScreenMode;
 
-bool Engine::Dispo(int t) const {
-  if (mode == smRivers || mode == smEditor) return true;
-  return vemori::Dispo(board, t);
+namespace {
+
+void PlaySelectSound(Engine& e, int t) {
+  e.host().PlaySound(Sound::Select);
+  e.RedrawTile(t);
 }
+
+void RemovePair(Engine& e, int a, int b) {
+  Board& board = e.board;
+  TileBoardPlay& play = e.play;
+  e.host().PlaySound(Sound::Done);
+  const int k = board.tileCount - board.tilesLeft;
+  if (k >= 0 && k + 1 < static_cast<int>(play.history.size())) {
+    const CellPos pa = board.tilePos[a], pb = board.tilePos[b];
+    play.history[k] = {static_cast<std::uint8_t>(a), pa.x, pa.y, pa.z};
+    play.history[k + 1] = {static_cast<std::uint8_t>(b), pb.x, pb.y, pb.z};
+  }
+  play.lastRemoved1 = a;
+  play.lastRemoved2 = b;
+  play.firstPick = play.secondPick = 0;
+  if (e.opt.AnimateTiles) FlyOff(e, a, b, [&e] { e.ShowFrame(); });
+  for (int t : {a, b}) {
+    if (board.cells.Get(board.tilePos[t]) == t) board.cells.Set(board.tilePos[t], 0);
+    e.RedrawTile(t);
+    board.tilePos[t] = {};
+  }
+  board.tilesLeft -= 2;
+  if (e.opt.ShowGirls) e.host().ShowHallPanel();
+  if (e.mode == smTwoPlayers) e.clock.PassTurn(e.Now());
+}
+
+// Takes back the last pair and shows the board.
+void TakeBackAndShow(Engine& e) {
+  e.UndoPair();
+  e.FullRedraw();
+  if (e.opt.ShowGirls) e.host().ShowHallPanel();
+  e.ShowFrame();
+}
+
+}  // namespace
 
 bool Engine::IsFree(int t) const {
-  if (mode == smRivers || mode == smEditor) return true;
-  return opt.Vertical ? Dispo_Vertical(board, t) : vemori::Dispo(board, t);
+  if (mode == smEditor) return true;
+  return opt.Vertical ? IsFreeVertical(board, t) : IsFreeSideways(board, t);
 }
 
-void Engine::IsItFree() {
+void Engine::RecountMoves() {
   if (mode == smSolitaire || mode == smTwoPlayers) CountFreeSolitaire(board, opt.Vertical);
 }
 
-void Engine::SonOK(int t) {
-  host_.PlaySound(Sound::Select);
-  RedrawTile(t);
-}
-
-void Engine::TestStile2(int p) {
-  if (p == play.FirstPick) {
-    play.FirstPick = play.SecondPick = 0;
-    SonOK(p);  // deselected
-  } else {
-    RedrawTile(p);
-  }
-}
-
-void Engine::ChoisitPai(int px, int py, int /*column*/, int /*row*/, MouseButton /*button*/) {
+void Engine::PickTile(int px, int py) {
   if (mode != smSolitaire && mode != smTwoPlayers) return;
   const int p = WhatTileThere(board, geo, px, py);
   if (p < 1 || p > kMaxTiles) return;
-  if (play.FirstPick == 0) {
-    play.FirstPick = p;
+  if (play.firstPick == 0) {
+    play.firstPick = p;
     if (IsFree(p)) {
-      SonOK(p);
+      PlaySelectSound(*this, p);
     } else {
-      play.FirstPick = 0;
+      play.firstPick = 0;
       host_.PlaySound(Sound::NoWay);
     }
   } else {
-    const int remembered = play.SecondPick;
-    play.SecondPick = p;
+    const int remembered = play.secondPick;
+    play.secondPick = p;
     if (!IsFree(p)) {
-      play.SecondPick = remembered;
+      play.secondPick = remembered;
       host_.PlaySound(Sound::NoWay);
+    } else if (p == play.firstPick) {
+      play.firstPick = play.secondPick = 0;
+      PlaySelectSound(*this, p);  // the same tile again: deselected
     } else {
-      TestStile2(p);
+      RedrawTile(p);
     }
   }
-  if (play.FirstPick == 0 || play.SecondPick == 0) return;
-  if (MatchClass(play.FirstPick) == MatchClass(play.SecondPick)) {
-    RemovePair(play.FirstPick, play.SecondPick);
+  if (play.firstPick == 0 || play.secondPick == 0) return;
+  if (MatchClass(play.firstPick) == MatchClass(play.secondPick)) {
+    RemovePair(*this, play.firstPick, play.secondPick);
   } else {
-    const int old = play.FirstPick;
-    play.FirstPick = play.SecondPick;
-    play.SecondPick = 0;
+    const int old = play.firstPick;
+    play.firstPick = play.secondPick;
+    play.secondPick = 0;
     RedrawTile(old);
     host_.PlaySound(Sound::Select);
   }
 }
 
-void Engine::RemovePair(int a, int b) {
-  host_.PlaySound(Sound::Done);
-  const int k = board.tileCount - board.tilesLeft;
-  if (k >= 0 && k + 1 < static_cast<int>(play.History.size())) {
-    const CellPos pa = board.tilePos[a], pb = board.tilePos[b];
-    play.History[k] = {static_cast<std::uint8_t>(a), pa.x, pa.y, pa.z};
-    play.History[k + 1] = {static_cast<std::uint8_t>(b), pb.x, pb.y, pb.z};
-  }
-  play.lastRemoved1 = a;
-  play.lastRemoved2 = b;
-  play.FirstPick = play.SecondPick = 0;
-  if (opt.AnimateTiles) FlyOff(a, b);
-  for (int t : {a, b}) {
-    if (board.cells.Get(board.tilePos[t]) == t) board.cells.Set(board.tilePos[t], 0);
-    RedrawTile(t);
-    board.tilePos[t] = {};
-  }
-  board.tilesLeft -= 2;
-  if (opt.ShowGirls) host_.ShowPanelHOF();
-  if (mode == smTwoPlayers) clock.PassTurn(Now());
-}
-
-void Engine::FlyOff(int a, int b) {
-  // Both tiles leave sideways on the top layer; whatever they pass over is hidden for that step
-  // and put back on the next one.
+void FlyOff(Engine& e, int a, int b, const std::function<void()>& frame) {
+  // Whatever the tiles pass over is hidden for that step and put back on the next one.
+  Board& board = e.board;
   struct Mover {
     int tile;
     CellPos pos;
@@ -106,7 +110,7 @@ void Engine::FlyOff(int a, int b) {
       // Put back what the tile covered in the previous step and redraw its old place.
       board.cells.Set(m.pos, static_cast<std::uint8_t>(m.hidden));
       if (m.hidden) board.tilePos[m.hidden] = m.pos;
-      RedrawTile(m.tile);
+      e.RedrawTile(m.tile);
       CellPos next = m.pos;
       next.x += (m.pos.x >= 17) ? 1 : -1;
       next.z = kLayers;
@@ -116,9 +120,9 @@ void Engine::FlyOff(int a, int b) {
       m.pos = next;
       board.cells.Set(next, static_cast<std::uint8_t>(m.tile));
       board.tilePos[m.tile] = next;
-      if (!done(m)) RedrawTile(m.tile);
+      if (!done(m)) e.RedrawTile(m.tile);
     }
-    host_.ShowFrame();
+    if (frame) frame();
   }
   // The tiles end at column 0 or 34; they are removed from there by the caller.
   for (Mover& m : movers) {
@@ -129,11 +133,13 @@ void Engine::FlyOff(int a, int b) {
   }
 }
 
-void Engine::Hint() {
-  if (mode != smSolitaire && mode != smRivers) return;
+void SolitaireGame::Hint(Engine& e) const {
+  if (e.mode != smSolitaire) return;
+  Board& board = e.board;
+  TileBoardPlay& play = e.play;
   if (board.movesLeft == 0) return;
   play.hint1 = play.hint2 = 0;
-  IsItFree();
+  e.RecountMoves();
   if (board.freeCount <= 1 || board.movesLeft == 0) return;
   play.hintCounter = (play.hintCounter % board.movesLeft) + 1;
   int number = 0;
@@ -145,98 +151,80 @@ void Engine::Hint() {
       break;
     }
   }
-  clock.PenaltySeconds += 40;
-  FullRedraw();
+  e.clock.penaltySeconds += 40;
+  e.FullRedraw();
 }
 
-void Engine::Back() {
-  if (board.tilesLeft != board.tileCount) GoBack();
-  if (play.noMoreMovesShown) {
-    play.noMoreMovesShown = false;
-    status.bouncing = false;
-    ShowStatus("   ");
+void SolitaireGame::Back(Engine& e) const {
+  // Two players may not take moves back: the command only clears the no-more-moves notice.
+  if (e.board.tilesLeft != e.board.tileCount && e.mode == smSolitaire) TakeBackAndShow(e);
+  if (e.play.noMoreMovesShown) {
+    e.play.noMoreMovesShown = false;
+    e.status.bouncing = false;
+    e.ShowStatus("   ");
   }
 }
 
-void Engine::GoBack() {
-  if (mode != smSolitaire && mode != smRivers && mode != smClicks) return;
-  BackHistory();
-  FullRedraw();
-  if (opt.ShowGirls) host_.ShowPanelHOF();
-  host_.ShowFrame();
-}
-
-void Engine::BackHistory() {
+void Engine::UndoPair() {
   if (mode != smSolitaire && mode != smRivers) return;
   if (board.tilesLeft + 2 > board.tileCount) return;
   board.tilesLeft += 2;
-  play.FirstPick = play.SecondPick = 0;
+  play.firstPick = play.secondPick = 0;
   play.hint1 = play.hint2 = 0;
   const int k = board.tileCount - board.tilesLeft;
   for (int i = k; i <= k + 1; ++i) {
-    const HistoryRecord& r = play.History[i];
+    const HistoryRecord& r = play.history[i];
     if (r.tile < 1 || r.tile > kMaxTiles || !BoardCells::InBox(r.x, r.y, r.z)) continue;
     board.Place(r.tile, {r.x, r.y, r.z});
   }
 }
 
-void Engine::Restart() {
+void SolitaireGame::Restart(Engine& e) const {
+  Board& board = e.board;
   if (board.tilesLeft == board.tileCount) return;
-  if (mode != smSolitaire && mode != smRivers && mode != smClicks) return;
+  if (e.mode != smSolitaire) return;
   while (board.tilesLeft < board.tileCount) {
     const int before = board.tilesLeft;
-    GoBack();
+    TakeBackAndShow(e);
     if (board.tilesLeft == before) break;  // nothing more to take back
   }
-  clock.ElapsedSeconds = clock.PenaltySeconds = 0;
-  play.HoverTile = 0;
-  clock.frozenElapsed = clock.frozenTurn1 = clock.frozenTurn2 = 0;
-  clock.startTick = Now();
-  ShowStatus(Tr("Game restarted."));
+  e.clock.elapsedSeconds = e.clock.penaltySeconds = 0;
+  e.play.hoverTile = 0;
+  e.clock.frozenElapsed = e.clock.frozenTurn1 = e.clock.frozenTurn2 = 0;
+  e.clock.startTick = e.Now();
+  e.ShowStatus(e.Tr("Game restarted."));
 }
 
-void Engine::WriteScore() {
+void SolitaireGame::WriteCounters(Engine& e) const {
+  Board& board = e.board;
+  TileBoardPlay& play = e.play;
+  e.RecountMoves();
   Counters c;
-  if (mode == smNone || mode > smSlider || play.gameOverPending) {
-    if (!(c == counters)) {
-      counters = c;
-      host_.StatusChanged();
-    }
-    return;
-  }
-  IsItFree();
   c.tiles = std::to_string(board.tilesLeft);
-  const bool movesShown = opt.ShowMoves &&
-                          ((mode >= smSolitaire && mode <= smRivers) || mode == smClicks);
-  if (movesShown) c.moves = std::to_string(board.movesLeft);
-  if ((mode == smSolitaire || mode == smRivers || mode == smMemory) && opt.ShowTime)
-    c.time = FormatTime(clock.ShownSeconds());
-  if (!(c == counters)) {
-    counters = c;
-    host_.StatusChanged();
-  }
+  if (e.opt.ShowMoves) c.moves = std::to_string(board.movesLeft);
+  if (e.mode == smSolitaire && e.opt.ShowTime) c.time = FormatTime(e.clock.ShownSeconds());
+  e.SetCounters(c);
   if (board.movesLeft > 0) {
     play.noMoreMovesShown = false;
-    status.bouncing = false;
+    e.status.bouncing = false;
   }
-  if (board.tilesLeft > 0 && board.movesLeft == 0 && mode >= smSolitaire && mode <= smRivers &&
-      !play.noMoreMovesShown) {
-    ShowStatus("      " + Tr(kNoMoreMoves));
-    status.bouncing = true;
-    status.direction = 1;
+  if (board.tilesLeft > 0 && board.movesLeft == 0 && !play.noMoreMovesShown) {
+    e.ShowStatus("      " + e.Tr(kNoMoreMoves));
+    e.status.bouncing = true;
+    e.status.direction = 1;
     play.noMoreMovesShown = true;
   }
-  if (board.tilesLeft == 0 && !play.gameOverShown) FullRedraw();
+  if (board.tilesLeft == 0 && !play.gameOverShown) e.FullRedraw();
 }
 
-void Engine::VerticalClick() {
+void Engine::ToggleVertical() {
   if (mode == smNone || mode == smWelcome) {
     opt.Vertical = !opt.Vertical;
   } else if (mode == smSolitaire) {
     if (host_.AskOkCancel(Tr("Vertical Variation"),
                           Tr("If you want to change the game mode, you'll have to restart your "
                              "game. Do you wish to continue ?"))) {
-      BeginGame();
+      StartSolitaire();
       opt.Vertical = !opt.Vertical;
     }
   }

@@ -5,7 +5,8 @@
 #include "settings/file_error.h"
 #include "settings/text_file.h"
 #include "shell/engine.h"
-#include "games/solitaire/savegame.h"
+#include "board/savegame.h"
+#include "games/solitaire/solitaire_game.h"
 
 namespace vemori {
 
@@ -21,8 +22,8 @@ bool ContainsVem(std::string name) {
 }  // namespace
 
 void Engine::SaveGameClick(bool quick) {
-  // Rivers and Slider saves arrive with those games.
-  if (mode != smSolitaire) return;
+  const Game* game = CurrentGame();
+  if (!game || !commands.saveGame || !game->Info().saveKind) return;
   const std::filesystem::path folder = programFolder / "Savegame";
   std::filesystem::path target;
   if (quick) {
@@ -40,31 +41,29 @@ void Engine::SaveGameClick(bool quick) {
                                                   " " + target.filename().string() + " ?"))
       return;
   }
-  SavedBoard saved;
-  saved.tilesLeft = board.tilesLeft;
-  saved.tileCount = board.tileCount;
-  saved.elapsedSeconds = clock.ElapsedSeconds;
-  saved.penaltySeconds = clock.PenaltySeconds;
-  for (int z = 1; z <= kLayers; ++z)
-    for (int x = 1; x <= kColumns; ++x)
-      for (int y = 1; y <= kRows; ++y) {
-        const int v = board.cells.Get(x, y, z);
-        saved.cells[SavedBoard::Index(x, y, z)] = static_cast<std::uint8_t>(v <= kMaxTiles ? v : 0);
-      }
-  if (board.tilesLeft < board.tileCount) {
-    const int records = board.tileCount - board.tilesLeft + 1;
-    for (int i = 0; i < records && i < static_cast<int>(play.History.size()); ++i) {
-      const HistoryRecord& r = play.History[i];
-      saved.history.push_back({r.tile, r.x, r.y, r.z});
-    }
-  }
+  WriteSavedGame(*game, target);
+  if (quick) opt.QuickSaved = true;
+}
+
+void Engine::WriteSavedGame(const Game& game, const std::filesystem::path& target) {
+  std::string text = std::string(kSaveHeader) + "\r\n" + game.Info().saveKind + "\r\n";
+  for (const std::string& line : game.WriteSave(*this)) text += line + "\r\n";
   std::error_code ec;
   std::filesystem::create_directories(target.parent_path(), ec);
-  std::string text = std::string(kSaveHeader) + "\r\n" + "Solitaire\r\n" +
-                     Utf8ToLatin1(StoredLayoutPath(programFolder, layouts.currentPath)) + "\r\n" +
-                     Scramble(FormatBoardData(saved)) + "\r\n";
   WriteFileAtomic(target, text);
-  if (quick) opt.QuickSaved = true;
+}
+
+void Engine::QuickSaveAtClose() {
+  // A paused or inactive game is saved as it was when it stopped.
+  ScreenMode playing = mode;
+  if (playing == smInactive) playing = modeBeforeDeactivate;
+  if (playing == smPaused) playing = modeBeforePause;
+  const Game* game = GameOfMode(playing);
+  if (!game || !game->Info().saveKind) return;
+  const CommandSet* commands = game->Info().CommandsIn(playing);
+  if (!commands || !commands->saveGame) return;
+  WriteSavedGame(*game, QuickSavePath());
+  opt.QuickSaved = true;
 }
 
 void Engine::LoadGameClick(bool quick) {
@@ -87,52 +86,83 @@ void Engine::LoadGameClick(bool quick) {
     return;
   }
   const std::string kind = lines.size() > 1 ? lines[1] : std::string();
-  if (kind == "Solitaire") {
-    const std::string damaged = Tr("The saved game") + " " + file.filename().string() + " " +
-                                Tr("is damaged.");
-    const std::filesystem::path layoutPath =
-        ResolveLayoutPath(programFolder, Latin1ToUtf8(lines.size() > 2 ? lines[2] : ""));
-    if (!std::filesystem::is_regular_file(layoutPath)) {
-      host_.Message(Tr("Can't load saved game. The specified layout (") + layoutPath.string() +
-                    Tr(") isn't in your Layouts directory."));
-      FullRedraw();
-      host_.ShowPanelHOF();
-      return;
-    }
-    // Everything is read and checked before the running game is touched.
-    if (lines.size() < 4) throw FileError(damaged);
-    const SavedBoard saved = ParseBoardData(Scramble(lines[3]), damaged);
-    const LayFile lay = ReadLayFile(layoutPath);
-    if (!IsKnownLayHeader(lay.header)) {
-      host_.Message(Tr("You are trying to play a layout intended for use with") + " " +
-                    Latin1ToUtf8(lay.header));
-      return;
-    }
-    layouts.mask = lay.mask;
-    layouts.title = lay.title;
-    layouts.currentPath = layoutPath.string();
-    BeginGame();
-
-    board.tilesLeft = saved.tilesLeft;
-    board.tileCount = saved.tileCount;
-    clock.ElapsedSeconds = saved.elapsedSeconds;
-    clock.PenaltySeconds = saved.penaltySeconds;
-    clock.Resume(Now(), saved.elapsedSeconds);
-    board.cells.Clear();
-    board.tilePos = {};
-    for (int z = 1; z <= kLayers; ++z)
-      for (int x = 1; x <= kColumns; ++x)
-        for (int y = 1; y <= kRows; ++y) {
-          const int v = saved.cells[SavedBoard::Index(x, y, z)];
-          if (v) board.Place(v, {x, y, z});
-        }
-    for (std::size_t i = 0; i < saved.history.size() && i < play.History.size(); ++i) {
-      const SavedRecord& r = saved.history[i];
-      play.History[i] = {static_cast<std::uint8_t>(r.tile), r.x, r.y, r.z};
-    }
+  for (const Game* game : AllGames()) {
+    const char* gameKind = game->Info().saveKind;
+    if (!gameKind || kind != gameKind) continue;
+    // The game reads and checks everything before it touches the running game.
+    game->ReadSave(*this, std::vector<std::string>(lines.begin() + 2, lines.end()), file);
+    break;
   }
   FullRedraw();
-  host_.ShowPanelHOF();
+  host_.ShowHallPanel();
+}
+
+std::vector<std::string> SolitaireGame::WriteSave(const Engine& e) const {
+  const Board& board = e.board;
+  SavedBoard saved;
+  saved.tilesLeft = board.tilesLeft;
+  saved.tileCount = board.tileCount;
+  saved.elapsedSeconds = e.clock.elapsedSeconds;
+  saved.penaltySeconds = e.clock.penaltySeconds;
+  for (int z = 1; z <= kLayers; ++z)
+    for (int x = 1; x <= kColumns; ++x)
+      for (int y = 1; y <= kRows; ++y) {
+        const int v = board.cells.Get(x, y, z);
+        saved.cells[SavedBoard::Index(x, y, z)] = static_cast<std::uint8_t>(v <= kMaxTiles ? v : 0);
+      }
+  if (board.tilesLeft < board.tileCount) {
+    const int records = board.tileCount - board.tilesLeft + 1;
+    for (int i = 0; i < records && i < static_cast<int>(e.play.history.size()); ++i) {
+      const HistoryRecord& r = e.play.history[i];
+      saved.history.push_back({r.tile, r.x, r.y, r.z});
+    }
+  }
+  return {Utf8ToLatin1(StoredLayoutPath(e.programFolder, e.layouts.currentPath)),
+          Scramble(FormatBoardData(saved))};
+}
+
+void SolitaireGame::ReadSave(Engine& e, const std::vector<std::string>& lines,
+                             const std::filesystem::path& file) const {
+  const std::string damaged =
+      e.Tr("The saved game") + " " + file.filename().string() + " " + e.Tr("is damaged.");
+  const std::filesystem::path layoutPath =
+      ResolveLayoutPath(e.programFolder, Latin1ToUtf8(!lines.empty() ? lines[0] : ""));
+  if (!std::filesystem::is_regular_file(layoutPath)) {
+    e.host().Message(e.Tr("Can't load saved game. The specified layout (") + layoutPath.string() +
+                     e.Tr(") isn't in your Layouts directory."));
+    return;
+  }
+  if (lines.size() < 2) throw FileError(damaged);
+  const SavedBoard saved = ParseBoardData(Scramble(lines[1]), damaged);
+  const LayFile lay = ReadLayFile(layoutPath);
+  if (!IsKnownLayHeader(lay.header)) {
+    e.host().Message(e.Tr("You are trying to play a layout intended for use with") + " " +
+                     Latin1ToUtf8(lay.header));
+    return;
+  }
+  e.layouts.mask = lay.mask;
+  e.layouts.title = lay.title;
+  e.layouts.currentPath = layoutPath.string();
+  e.StartSolitaire();
+
+  Board& board = e.board;
+  board.tilesLeft = saved.tilesLeft;
+  board.tileCount = saved.tileCount;
+  e.clock.elapsedSeconds = saved.elapsedSeconds;
+  e.clock.penaltySeconds = saved.penaltySeconds;
+  e.clock.Resume(e.Now(), saved.elapsedSeconds);
+  board.cells.Clear();
+  board.tilePos = {};
+  for (int z = 1; z <= kLayers; ++z)
+    for (int x = 1; x <= kColumns; ++x)
+      for (int y = 1; y <= kRows; ++y) {
+        const int v = saved.cells[SavedBoard::Index(x, y, z)];
+        if (v) board.Place(v, {x, y, z});
+      }
+  for (std::size_t i = 0; i < saved.history.size() && i < e.play.history.size(); ++i) {
+    const SavedRecord& r = saved.history[i];
+    e.play.history[i] = {static_cast<std::uint8_t>(r.tile), r.x, r.y, r.z};
+  }
 }
 
 }  // namespace vemori

@@ -129,13 +129,13 @@ void TVemori::BuildMenus() {
   AddCommand(game, "LoadGame", "Load Game", QKeySequence("Ctrl+L"), [&e] { e.LoadGameClick(false); });
   AddCommand(game, "SaveGame", "Save Game", QKeySequence("Ctrl+S"), [&e] { e.SaveGameClick(false); });
   game->addSeparator();
-  AddCommand(game, "RandomSolitaireGame1", "Solitaire (Random)", QKeySequence("F2"),
-             [&e] { e.RandomSolitaireGame1Click(); });
-  AddCommand(game, "NewSpecificGame1", "Solitaire (Specific)", QKeySequence("Ctrl+F2"),
-             [this] { NewSpecificGame1Click(); });
-  AddCommand(game, "TwoPlayers1", "Solitaire (2-Player)", QKeySequence("Shift+F2"),
-             [&e] { e.TwoPlayers(); });
-  game->addSeparator();
+  // One group of entries per game, in the order of the list of games.
+  for (const Game* g : AllGames()) {
+    for (const StartEntry& entry : g->Info().menuEntries)
+      AddCommand(game, entry.objectName, entry.caption, QKeySequence(entry.shortcut),
+                 [this, g, entry] { StartFromEntry(*g, entry); });
+    game->addSeparator();
+  }
   AddCommand(game, "Exit1", "E&xit", QKeySequence("Ctrl+C"), [this] { Exit1Click(); });
 
   // "&Play"
@@ -145,7 +145,7 @@ void TVemori::BuildMenus() {
   AddCommand(play, "Hint", "&Hint", QKeySequence("Ctrl+H"), [&e] { e.Hint(); });
   play->addSeparator();
   AddCommand(play, "Pause", "&Pause", QKeySequence("F12"), [this] { PauseClick(); });
-  AddCommand(play, "Shuffle", "Shu&ffle", QKeySequence("Ctrl+Q"), [&e] { e.Shuffle1Click(); });
+  AddCommand(play, "Shuffle", "Shu&ffle", QKeySequence("Ctrl+Q"), [&e] { e.Shuffle(); });
   AddCommand(play, "Stop", "&Stop", QKeySequence("Ctrl+X"), [&e] { e.Stop(); });
   AddCommand(play, "Restart", "&Restart", QKeySequence("Ctrl+R"), [&e] { e.Restart(); });
   play->addSeparator();
@@ -153,7 +153,7 @@ void TVemori::BuildMenus() {
   QAction* vertical = AddCommand(play, "Vertical", "Vertical Variation", {}, {});
   vertical->setCheckable(true);
   connect(vertical, &QAction::triggered, this, [this] {
-    Run([this] { engine_.VerticalClick(); });
+    Run([this] { engine_.ToggleVertical(); });
     UpdateChecks();
   });
   toggles_.push_back({vertical, &Options::Vertical});
@@ -188,19 +188,19 @@ void TVemori::BuildMenus() {
   });
   view->addSeparator();
   AddToggle(view, "ShowTime", "&Show Time Left", &Options::ShowTime, QKeySequence("Ctrl+I"),
-            [&e] { e.WriteScore(); });
+            [&e] { e.UpdateCounters(); });
   AddToggle(view, "ShowMoves", "Show &Moves Left", &Options::ShowMoves, QKeySequence("Ctrl+M"),
-            [&e] { e.WriteScore(); });
+            [&e] { e.UpdateCounters(); });
   view->addSeparator();
   AddToggle(view, "ShowHallOfFame", "Show Hall of &Fame", &Options::ShowHallOfFame,
             QKeySequence("Ctrl+F"), [this] {
               engine_.play.hofPanelRebuild = engine_.opt.ShowHallOfFame;
-              ShowPanelHOF();
+              ShowHallPanel();
             });
   AddToggle(view, "ShowStatus", "Show Status Bar", &Options::ShowStatus, QKeySequence("Ctrl+B"),
             [this] { ApplyOptionsToWindow(); });
   AddToggle(view, "ShowGirls", "Show Manga Girls", &Options::ShowGirls, QKeySequence("Ctrl+G"),
-            [this] { ShowPanelHOF(); });
+            [this] { ShowHallPanel(); });
   AddToggle(view, "ShowToolbar", "Show &Toolbar", &Options::ShowToolbar, QKeySequence("Ctrl+T"),
             [this] { ApplyOptionsToWindow(); });
   view->addSeparator();
@@ -227,7 +227,7 @@ void TVemori::BuildMenus() {
   highlight->addSeparator();
   AddToggle(highlight, "ShowTile", "Show Current Tile", &Options::ShowTile, {}, [this] {
     currentTile_ = 0;
-    ShowPanelHOF();
+    ShowHallPanel();
   });
   AddToggle(highlight, "OnlyPossible", "Only Possible Moves", &Options::OnlyPossible);
 
@@ -261,13 +261,13 @@ void TVemori::BuildMenus() {
   AddToggle(config, "StretchTileset", "Stretch Tileset", &Options::StretchTileset, {}, [this] {
     UpdateChecks();
     ChangeTexture();
-    SetMargeHaute();
+    PlaceBoard();
     engine_.FullRedraw();
   });
   AddToggle(config, "KeepRatio", "Maintain Tileset's aspect ratio", &Options::KeepRatio, {},
             [this] {
               ChangeTexture();
-              SetMargeHaute();
+              PlaceBoard();
               engine_.FullRedraw();
             });
   AddCommand(config, "ChangeBorders", "Set Tiles' Border color", {}, [this] { ChangeBordersClick(); });
@@ -330,7 +330,7 @@ void TVemori::BuildMenus() {
   popup_->setDefaultAction(redraw);
   AddCommand(popup_, "PopupBack", "Back", {}, [&e] { e.Back(); });
   AddCommand(popup_, "PopupHint", "Hint", {}, [&e] { e.Hint(); });
-  AddCommand(popup_, "PopupShuffle", "Shuffle", {}, [&e] { e.Shuffle1Click(); });
+  AddCommand(popup_, "PopupShuffle", "Shuffle", {}, [&e] { e.Shuffle(); });
   AddCommand(popup_, "PopupPause", "Pause", {}, [this] { PauseClick(); });
   popup_->addSeparator();
   AddCommand(popup_, "PopupRestart", "Restart", {}, [&e] { e.Restart(); });
@@ -339,13 +339,20 @@ void TVemori::BuildMenus() {
   // The welcome panel's Solitaire buttons.
   welcome_->SetTexts(Tr("Welcome to"), Tr("Vemori !"), Tr("Game Description..."),
                      Tr("Play Same Game Again"));
-  WelcomeGame& solitaire = welcome_->AddGame(
-      "SpeedButton1", ":/pictures/screen1.jpg",
-      Tr("Tile-Matching game - Match the pairs when they're free on their sides !"),
-      [this] { Run([this] { engine_.RandomSolitaireGame1Click(); }); },
-      {{"BitBtn1", Tr("Classic"), [this] { Run([this] { engine_.RandomSolitaireGame1Click(); }); }},
-       {"BitBtn2", Tr("Two Players"), [this] { Run([this] { engine_.TwoPlayers(); }); }}});
-  solitaire.buttons[0]->setDefault(true);
+  // One row per game: its picture and its level buttons.
+  for (const Game* g : AllGames()) {
+    const GameInfo& info = g->Info();
+    std::vector<WelcomePanel::Button> buttons;
+    for (const StartEntry& entry : info.welcomeButtons)
+      buttons.push_back({entry.objectName, Tr(entry.caption),
+                         [this, g, entry] { StartFromEntry(*g, entry); }});
+    const StartEntry picture{info.pictureName, "", "", info.pictureLevel};
+    WelcomeGame& row = welcome_->AddGame(info.pictureName, info.picture, Tr(info.hint),
+                                         [this, g, picture] { StartFromEntry(*g, picture); },
+                                         buttons);
+    // The first game's first button is the default one until a game has been played.
+    if (g == AllGames().front() && !row.buttons.empty()) row.buttons[0]->setDefault(true);
+  }
   connect(welcome_->sameGame(), &QPushButton::clicked, this,
           [this] { Run([this] { engine_.NewGame(); }); });
 }
@@ -375,7 +382,7 @@ void TVemori::BuildToolbar() {
       {"Back", "ExplorerButton2", "Back", "Undo move", ":/icons/back.png", [&e] { e.Back(); }, true},
       {"Hint", "ExplorerButton3", "Hint", "Show possible moves", ":/icons/hint.png", [&e] { e.Hint(); }, true},
       {"Shuffle", "ShuffleButton", "Shuffle", "Shuffle tiles", ":/icons/shuffle.png",
-       [&e] { e.Shuffle1Click(); }, true},
+       [&e] { e.Shuffle(); }, true},
       {"Pause", "PauseButton", "Pause", "Pause game", ":/icons/pause.png", [this] { PauseClick(); }, true},
       {"Hall", "HallFameButton", "Hall", "Best of the best :)", ":/icons/hall.png",
        [this] { ShowScores(); }, false},
@@ -431,13 +438,13 @@ void TVemori::BuildStatusBar() {
   caption("MovesCaption", "Moves left", [this] {
     engine_.opt.ShowMoves = !engine_.opt.ShowMoves;
     UpdateChecks();
-    engine_.WriteScore();
+    engine_.UpdateCounters();
   });
   movesLeftLine_ = value("MovesLeftLine", 40);
   caption("TimeCaption", "Time", [this] {
     engine_.opt.ShowTime = !engine_.opt.ShowTime;
     UpdateChecks();
-    engine_.WriteScore();
+    engine_.UpdateCounters();
   });
   timeLine_ = value("TimeLine", 60);
   caption("StatusCaption", "Status", {});

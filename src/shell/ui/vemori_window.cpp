@@ -113,7 +113,7 @@ void TVemori::Run(const std::function<void()>& command) {
 void TVemori::Init() {
   Splashing(Tr("Initializing..."));
   engine_.mode = smNone;
-  engine_.ModeBeforePause = engine_.ModeBeforeDeactivate = smWelcome;
+  engine_.modeBeforePause = engine_.modeBeforeDeactivate = smWelcome;
   QDir::setCurrent(QString::fromStdString(folder_.string()));
   QScreen* screen = QGuiApplication::primaryScreen();
   const QRect screenRect = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
@@ -128,7 +128,7 @@ void TVemori::Init() {
     prefs_.SetPath(folder_ / "Vemori.ini");
   }
   try {
-    engine_.LaunchCount = CountLaunch(prefs_);
+    engine_.launchCount = CountLaunch(prefs_);
   } catch (const FileError& e) {
     ErrorMessage(e.what());
   }
@@ -169,6 +169,8 @@ void TVemori::Init() {
   setCentralWidget(central);
   welcome_ = new WelcomePanel(playArea_);
   welcome_->setVisible(false);
+  for (const Game* g : AllGames())
+    if (auto view = MakeGameView(*g, engine_, playArea_)) views_.emplace_back(g, std::move(view));
   BuildMenus();
   BuildToolbar();
   BuildStatusBar();
@@ -189,8 +191,8 @@ void TVemori::Init() {
   Splashing({}, 29);
   engine_.layouts.names = files_.LayoutNames();
   engine_.layouts.checked = files_.currentLayout;
-  engine_.BoardNumber = opt.BoardNumber;
-  engine_.LastBoard = opt.LastBoard;
+  engine_.boardNumber = opt.BoardNumber;
+  engine_.lastBoard = opt.LastBoard;
   try {
     hallIni_ = IniFile::Load(folder_ / kHallOfFameFile);
   } catch (const FileError& e) {
@@ -228,7 +230,7 @@ void TVemori::Init() {
   }
   Splashing({}, 5);
 
-  connect(&timerClassic_, &QTimer::timeout, this, &TVemori::Temps);
+  connect(&timerClassic_, &QTimer::timeout, this, &TVemori::ClockTick);
   timerClassic_.setInterval(50);
   timerColumns_.setTimerType(Qt::PreciseTimer);
   timerColumns_.setInterval(12);
@@ -237,13 +239,13 @@ void TVemori::Init() {
 }
 
 void TVemori::FormShow() {
-  if (engine_.mode != smNone || engine_.StartupPending || startupFailed_) return;
+  if (engine_.mode != smNone || engine_.startupPending || startupFailed_) return;
   Splashing(Tr("Translating..."), 10);
   SetTextStyle();
   engine_.layouts.title = engine_.Tr("External Layout");
   Splashing({}, 15);
-  engine_.StartupPending = true;
-  ShowPanelHOF();
+  engine_.startupPending = true;
+  ShowHallPanel();
   if (engine_.opt.FullScreen)
     FullScreenClick();
   else if (engine_.opt.Maximize)
@@ -269,7 +271,7 @@ void TVemori::FinishInit() {
     else
       engine_.RunLayout(files_.currentLayoutFile);
   });
-  engine_.IM(smWelcome);
+  engine_.SetMode(smWelcome);
   const std::string& arg = engine_.firstArgument;
   auto lower = QString::fromStdString(arg).toLower();
   Run([&] {
@@ -278,22 +280,22 @@ void TVemori::FinishInit() {
       const int index = engine_.LayoutIndex(name);
       engine_.RunLayout(folder_ / "Layouts" / std::filesystem::path(arg).filename());
       if (index > 0) {
-        engine_.BoardNumber = engine_.layouts.checked = index;
+        engine_.boardNumber = engine_.layouts.checked = index;
         UpdateChecks();
       }
-      engine_.BeginGame();
+      engine_.StartSolitaire();
     } else if (opt.QuickSaved || lower.contains(".vem")) {
       engine_.LoadGameClick(true);
     } else if (opt.StartDirectly) {
       engine_.NewGame();
     }
   });
-  ShowPanelHOF();
+  ShowHallPanel();
 }
 
 void TVemori::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (engine_.mode == smNone && !engine_.StartupPending)
+  if (engine_.mode == smNone && !engine_.startupPending)
     QTimer::singleShot(0, this, [this] { FormShow(); });
 }
 
@@ -308,10 +310,8 @@ void TVemori::FormCloseQuery() {
   Options& opt = engine_.opt;
   if (startupFailed_) return;  // nothing was read completely: keep every file as it is
   opt.QuickSaved = false;
-  if ((engine_.mode == smSolitaire || engine_.mode == smRivers || engine_.mode == smSlider) &&
-      opt.AutoSave)
-    Run([&] { engine_.SaveGameClick(true); });
-  engine_.IM(smClosing);
+  if (opt.AutoSave) Run([&] { engine_.QuickSaveAtClose(); });
+  engine_.SetMode(smClosing);
   timerColumns_.stop();
   timerClassic_.stop();
   qApp->removeEventFilter(this);
@@ -320,8 +320,8 @@ void TVemori::FormCloseQuery() {
 
 void TVemori::WriteFiles() {
   Options& opt = engine_.opt;
-  opt.BoardNumber = engine_.BoardNumber;
-  opt.LastBoard = engine_.LastBoard;
+  opt.BoardNumber = engine_.boardNumber;
+  opt.LastBoard = engine_.lastBoard;
   opt.Background = 0;
   if (backgroundSolid_ && backgroundSolid_->isChecked()) opt.Background = kSolidBackgroundEntry;
   for (std::size_t i = 0; i < backgroundItems_.size(); ++i)
@@ -366,8 +366,21 @@ void TVemori::Exit1Click() { close(); }
 
 // ---- Host ----------------------------------------------------------------------------------
 
+GameView* TVemori::CurrentView() const {
+  const Game* game = engine_.CurrentGame();
+  for (const auto& [g, view] : views_)
+    if (g == game) return view.get();
+  return nullptr;
+}
+
 void TVemori::ComposeAll() {
   if (closing_) return;
+  if (GameView* view = CurrentView()) {
+    renderer_->ShowBackground();
+    view->Compose(renderer_->canvas());
+    playArea_->update();
+    return;
+  }
   const QRect r = renderer_->ComposeAll(engine_, marks_);
   playArea_->update(r);
 }
@@ -378,16 +391,16 @@ void TVemori::ComposeAroundTile(int tile, bool hover) {
   playArea_->update(r);
 }
 
-void TVemori::ShowFond() {
+void TVemori::ShowBackground() {
   if (closing_ || engine_.mode == smClosing) return;
-  playArea_->update(renderer_->ShowFond());
+  playArea_->update(renderer_->ShowBackground());
 }
 
-void TVemori::SetMargeHaute() {
-  engine_.geo = vemori::SetMargeHaute(engine_.geo, renderer_->area(), engine_.mode);
+void TVemori::PlaceBoard() {
+  engine_.geo = vemori::PlaceBoard(engine_.geo, renderer_->area(), engine_.mode);
 }
 
-void TVemori::ShowPanelHOF() {
+void TVemori::ShowHallPanel() {
   if (!hofBox_) return;
   const Options& opt = engine_.opt;
   hofBox_->setVisible(opt.ShowHallOfFame);
@@ -405,14 +418,14 @@ void TVemori::ShowPanelHOF() {
   content.offset = PanelOffset(facts);
   content.title1 = Tr("HALL OF");
   content.title2 = Tr("FAME");
-  content.board = engine_.BoardNumber;
-  content.ranks = engine_.hall.Ranks(engine_.BoardNumber);
-  content.newRank = engine_.hallNewBoard == engine_.BoardNumber ? engine_.hallNewRank : 0;
+  content.board = engine_.boardNumber;
+  content.ranks = engine_.hall.Ranks(engine_.boardNumber);
+  content.newRank = engine_.hallNewBoard == engine_.boardNumber ? engine_.hallNewRank : 0;
   if (PanelHasPictureRoom(content.offset)) {
-    engine_.IsItFree();
-    if (opt.ShowGirls && !engine_.StartupPending) {
+    engine_.RecountMoves();
+    if (opt.ShowGirls && !engine_.startupPending) {
       PanelProgress progress;
-      progress.game = GameOfMode(mode == smPaused ? engine_.ModeBeforePause : mode);
+      progress.game = PanelGameOfMode(mode == smPaused ? engine_.modeBeforePause : mode);
       progress.tilesLeft = engine_.board.tilesLeft;
       progress.tileCount = engine_.board.tileCount;
       progress.movesLeft = engine_.board.movesLeft;
@@ -435,7 +448,7 @@ void TVemori::DrawPlayerClocks() {
   PlayerClocks clocks;
   clocks.label1 = Tr("PLAYER 1");
   clocks.label2 = Tr("PLAYER 2");
-  clocks.player2ToMove = engine_.clock.TurnOfPlayer2;
+  clocks.player2ToMove = engine_.clock.turnOfPlayer2;
   clocks.moverLabelShown = now % 1000 > 500;
   clocks.player1Ms = engine_.clock.PlayerMs(1, now);
   clocks.player2Ms = engine_.clock.PlayerMs(2, now);
@@ -456,13 +469,13 @@ void TVemori::ShowGameOver(const GameOverOutcome& outcome) {
 
 std::optional<int> TVemori::ShowHallOfFame(bool enteredNow) {
   Options& opt = engine_.opt;
-  int board = engine_.BoardNumber;
+  int board = engine_.boardNumber;
   HallWindowState state{engine_.hall,        engine_.layouts.names, board,
                         opt.CurrentPlayer1,   opt.Hentai,            engine_.play.hofPanelRebuild,
                         engine_.hallNewBoard, engine_.hallNewRank,   enteredNow};
   HallWindowHooks hooks;
   hooks.tr = [this](std::string_view s) { return engine_.Tr(s); };
-  hooks.rebuildPanel = [this] { ShowPanelHOF(); };
+  hooks.rebuildPanel = [this] { ShowHallPanel(); };
   hooks.saveAlternativeSet = [this](bool on) {
     try {
       WriteHentaiNow(prefs_, on);
@@ -479,9 +492,9 @@ void TVemori::ShowScores() {
   CheckPause();
   const std::optional<int> launched = ShowHallOfFame(false);
   UnCheckPause();
-  ShowPanelHOF();
+  ShowHallPanel();
   if (!launched) return;
-  engine_.BoardNumber = *launched;
+  engine_.boardNumber = *launched;
   if (*launched >= 1000)
     engine_.NewGame();
   else
@@ -499,6 +512,8 @@ void TVemori::ShowFrame() {
 
 void TVemori::ModeChanged() {
   const ScreenState& s = engine_.screen;
+  const GameView* current = CurrentView();
+  for (const auto& [g, view] : views_) view->SetVisible(view.get() == current);
   const CommandState& c = engine_.commands;
   if (welcome_) {
     welcome_->SetTitleVisible(s.titleVisible);
@@ -519,7 +534,9 @@ void TVemori::ModeChanged() {
   enable("Restart", c.restart);
   enable("Stop", c.stop);
   enable("SaveGame", c.saveGame);
-  if (s.fastTimer && engine_.opt.AnimatePause)
+  const Game* game = engine_.CurrentGame();
+  const bool fastGame = game && game->Info().fastTimer;
+  if (s.fastTimer && (fastGame || engine_.opt.AnimatePause))
     timerColumns_.start();
   else
     timerColumns_.stop();
@@ -625,21 +642,15 @@ void TVemori::GameMouseUp(Qt::MouseButton button, QPoint p) {
     popup_->popup(playArea_->mapToGlobal(p));
     return;
   }
-  Run([&] { engine_.ButtonDown(b, p.x(), p.y()); });
+  Run([&] { engine_.BoardMouseUp(b, p.x(), p.y()); });
 }
 
 void TVemori::GameMouseMove(QPoint p) {
   MenuCall(p.y());
   if (!renderer_ || sheets_.empty()) return;
   const HoverOutcome o = BoardHover(engine_, hover_, marks_, p.x(), p.y());
-  if (o.clearHover) {
-    engine_.play.HoverTile = 0;
-    engine_.HLRedrawTile(o.clearHover);
-  }
-  if (o.newHover) {
-    engine_.play.HoverTile = o.newHover;
-    engine_.HLRedrawTile(o.newHover);
-  }
+  if (o.clearHover || o.newHover) engine_.SetHoverTile(o.clearHover, o.newHover);
+  if (GameView* view = CurrentView()) view->MouseMove(p);
   if (o.currentTile != CurrentTileChange::None && engine_.opt.ShowHallOfFame) {
     currentTile_ = o.currentTile == CurrentTileChange::Show ? o.currentTileNumber : 0;
     ShowCurrentTile(hofBox_->picture(), panelBackground_, sheets_, engine_.board, currentTile_);
@@ -668,12 +679,38 @@ void TVemori::ApplyCoolMouse() {
   playArea_->setCursor(coolCursorPressed_ ? pressed : released);
 }
 
+namespace {
+
+GameKey KeyOf(int key) {
+  switch (key) {
+    case Qt::Key_Left: return GameKey::Left;
+    case Qt::Key_Right: return GameKey::Right;
+    case Qt::Key_Up: return GameKey::Up;
+    case Qt::Key_Down: return GameKey::Down;
+    case Qt::Key_Escape: return GameKey::Escape;
+    default: return GameKey::Other;
+  }
+}
+
+}  // namespace
+
 void TVemori::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && !(event->modifiers() & Qt::AltModifier)) {
     close();
     return;
   }
+  const GameKey key = KeyOf(event->key());
+  if (finished_ && !closing_ && key != GameKey::Other) {
+    Run([&] { engine_.KeyDown(key); });
+    return;
+  }
   QMainWindow::keyPressEvent(event);
+}
+
+void TVemori::keyReleaseEvent(QKeyEvent* event) {
+  if (finished_ && !closing_ && !event->isAutoRepeat())
+    Run([&] { engine_.KeyUp(KeyOf(event->key())); });
+  QMainWindow::keyReleaseEvent(event);
 }
 
 bool TVemori::eventFilter(QObject* watched, QEvent* event) {
@@ -706,7 +743,7 @@ void TVemori::UnCheckPause() {
   if (engine_.opt.PauseFocus)
     engine_.FormActivate();
   else
-    ShowFond();
+    ShowBackground();
 }
 
 void TVemori::PauseClick() {
@@ -726,12 +763,12 @@ void TVemori::RefreshPauseCaptions() {
 
 // ---- Timers --------------------------------------------------------------------------------
 
-void TVemori::Temps() {
+void TVemori::ClockTick() {
   // A command still at work (an animation, a question) finishes before the clock moves on,
   // and a dialog opened by the tick must not run it again.
   if (closing_ || inTick_ || running_ > 0) return;
   inTick_ = true;
-  Run([&] { engine_.Temps(); });
+  Run([&] { engine_.ClockTick(); });
   inTick_ = false;
   if (engine_.mode == smTwoPlayers) DrawPlayerClocks();
   // Nothing a player could see changes any more: the timer sleeps until the next game or
@@ -751,7 +788,12 @@ int Even(int v) { return (v / 2) * 2; }
 }  // namespace
 
 void TVemori::TimerColumns() {
-  if (closing_ || !engine_.opt.AnimatePause) return;
+  if (closing_) return;
+  if (const Game* g = engine_.CurrentGame(); g && g->Info().fastTimer) {
+    if (running_ == 0) Run([&] { engine_.FastTick(); });
+    return;
+  }
+  if (!engine_.opt.AnimatePause) return;
   const int w = renderer_->area().width(), h = renderer_->area().height();
   if (engine_.mode == smPaused) {
     static const QImage pause(":/pictures/pause.png");
@@ -798,7 +840,7 @@ void TVemori::TimerColumns() {
 
 void TVemori::PlayAreaResized() {
   if (closing_ || startupFailed_) return;
-  if (engine_.mode == smNone && !engine_.StartupPending) return;  // FormShow runs it
+  if (engine_.mode == smNone && !engine_.startupPending) return;  // FormShow runs it
   FormResize();
 }
 
@@ -808,19 +850,20 @@ void TVemori::FormResize() {
   renderer_->Resize(area);
   playArea_->SetImage(&renderer_->buffer());
   welcome_->CentreIn(area);
+  for (const auto& [g, view] : views_) view->Place(QRect(QPoint(0, 0), area));
   if (engine_.mode == smNone) FinishInit();
   ChangeTexture();
-  SetMargeHaute();
-  if (engine_.StartupPending) {
+  PlaceBoard();
+  if (engine_.startupPending) {
     ReloadBackground();
-    engine_.StartupPending = false;
+    engine_.startupPending = false;
     engine_.screen.welcomeVisible = engine_.mode == smWelcome;
     engine_.FullRedraw();
     ModeChanged();
   } else {
     ReloadBackground();
   }
-  ShowPanelHOF();
+  ShowHallPanel();
   playArea_->update();
   // Cutting the tile sheets and scaling the background leave large freed blocks behind; give
   // them back to the system rather than keep them for the whole run.
@@ -833,7 +876,7 @@ void TVemori::ChangeTexture() {
   if (tilesetPicture_.isNull()) return;
   const QSize area = playArea_->size();
   // The loading bar counts the faces while the sheets are cut (not during start-up).
-  const bool showProgress = !engine_.StartupPending && finished_;
+  const bool showProgress = !engine_.startupPending && finished_;
   if (showProgress) {
     loadingBar_->setValue(0);
     loadingBar_->show();
@@ -915,7 +958,7 @@ void TVemori::LoadTilesetEntry(int index) {
   if (tilesetDisk_) tilesetDisk_->setChecked(checked == kLoadFromDiskEntry);
   if (engine_.mode == smNone) return;  // the first resize cuts the sheets
   ChangeTexture();
-  SetMargeHaute();
+  PlaceBoard();
   engine_.FullRedraw();
 }
 
@@ -972,7 +1015,7 @@ void TVemori::LoadBackgroundEntry(int index, bool fromMenu) {
   }
   check(index);
   if (engine_.mode == smNone) return;
-  ShowFond();
+  ShowBackground();
   engine_.FullRedraw();
 }
 
@@ -1006,23 +1049,21 @@ void TVemori::ChangeBordersClick() {
 
 // ---- Commands ------------------------------------------------------------------------------
 
-void TVemori::NewSpecificGame1Click() {
-  TRandomWindow dialog(
-      this, engine_.opt.RandomSeed, [this](bool limit) { return engine_.NewRandomSeed(limit); },
-      [this](const char* s) { return Tr(s); });
-  dialog.CentreOver(QRect(playArea_->mapToGlobal(QPoint(0, 0)), playArea_->size()));
-  dialog.exec();
-  engine_.opt.RandomSeed = dialog.seed();
-  Run([&] { engine_.NewSpecificGame1Click(); });
+void TVemori::StartFromEntry(const Game& game, const StartEntry& entry) {
+  if (entry.asksSeed) {
+    TRandomWindow dialog(
+        this, engine_.opt.RandomSeed, [this](bool limit) { return engine_.NewRandomSeed(limit); },
+        [this](const char* s) { return Tr(s); });
+    dialog.CentreOver(QRect(playArea_->mapToGlobal(QPoint(0, 0)), playArea_->size()));
+    dialog.exec();
+    engine_.opt.RandomSeed = dialog.seed();
+  }
+  Run([&] { engine_.StartGame(game, entry.level); });
 }
 
 void TVemori::Redraw1Click() {
-  if (engine_.mode != smMemory) {
-    engine_.play.hint1 = engine_.play.hint2 = 0;
-    engine_.play.FirstPick = engine_.play.SecondPick = 0;
-  }
-  engine_.FullRedraw();
-  ShowPanelHOF();
+  engine_.Redraw();
+  ShowHallPanel();
 }
 
 void TVemori::LoadlayoutClick(int index) {

@@ -18,6 +18,7 @@
 #include "settings/ini.h"
 #include "settings/resource_folders.h"
 #include "shell/engine.h"
+#include "shell/ui/game_view.h"
 
 class QAction;
 class QActionGroup;
@@ -59,9 +60,9 @@ class TVemori : public QMainWindow, public Host {
   // Host.
   void ComposeAll() override;
   void ComposeAroundTile(int tile, bool hover) override;
-  void ShowFond() override;
-  void SetMargeHaute() override;
-  void ShowPanelHOF() override;
+  void ShowBackground() override;
+  void PlaceBoard() override;
+  void ShowHallPanel() override;
   void ShowFrame() override;
   void ModeChanged() override;
   void StatusChanged() override;
@@ -87,7 +88,8 @@ class TVemori : public QMainWindow, public Host {
   void PlayAreaResized();
 
   // Commands (the handlers of the menus, toolbar and welcome buttons).
-  void NewSpecificGame1Click();
+  // A welcome button or a "&New" menu entry of `game`.
+  void StartFromEntry(const Game& game, const StartEntry& entry);
   void ShowScores();
   void Exit1Click();
   void Redraw1Click();
@@ -96,6 +98,7 @@ class TVemori : public QMainWindow, public Host {
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -142,7 +145,7 @@ class TVemori : public QMainWindow, public Host {
   void LoadlayoutClick(int index);
 
   // Window parts.
-  void Temps();
+  void ClockTick();
   void WakeClock();
   void TimerColumns();
   void FormResize();
@@ -174,6 +177,9 @@ class TVemori : public QMainWindow, public Host {
 
   TileSheets sheets_;
   Background background_;
+  // The views of the games that draw more than the tile board, made once at start-up.
+  std::vector<std::pair<const Game*, std::unique_ptr<GameView>>> views_;
+  GameView* CurrentView() const;
   std::unique_ptr<BoardRenderer> renderer_;
   QImage tilesetPicture_;
   BoardMarks marks_;

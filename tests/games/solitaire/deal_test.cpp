@@ -69,7 +69,7 @@ TEST_F(DealTest, SeedsReproduceBothDealsAndTheyDiffer) {
   // Without the seed the clock seeds the generator.
   engine.opt.SpecificGame = false;
   host.timeOfDay = {1, 1, 1, 1};
-  engine.BeginGame();
+  engine.StartSolitaire();
   EXPECT_NE(Snapshot(engine.board), plain);
 }
 
@@ -118,7 +118,7 @@ TEST_F(DealTest, WinnableDealsClearInPeelOrder) {
         const int a = b.cells.Get(engine.dealOrder[i]), c = b.cells.Get(engine.dealOrder[i + 1]);
         ASSERT_TRUE(a && c) << "seed " << seed << " pair " << i;
         ASSERT_EQ(MatchClass(a), MatchClass(c));
-        ASSERT_TRUE(Dispo(b, a) && Dispo(b, c)) << "seed " << seed << " pair " << i;
+        ASSERT_TRUE(IsFreeSideways(b, a) && IsFreeSideways(b, c)) << "seed " << seed << " pair " << i;
         b.Remove(a);
         b.Remove(c);
       }
@@ -151,7 +151,7 @@ TEST_F(ShuffleTest, MessagesAndPenalties) {
     if (c.mode == ScreenMode::smTwoPlayers) {
       engine.layouts.mask = Grid(8, 4);
       engine.opt.SpecificGame = false;
-      engine.TwoPlayers();
+      engine.StartTwoPlayers();
     } else {
       Start(Grid(8, 4));
     }
@@ -160,12 +160,12 @@ TEST_F(ShuffleTest, MessagesAndPenalties) {
       for (int t = 1; t <= 32; ++t) s.insert(t);
       return s;
     }();
-    engine.Shuffle1Click();
-    engine.IsItFree();
+    engine.Shuffle();
+    engine.RecountMoves();
     const int m = engine.board.movesLeft;
     ASSERT_GT(m, 1);
     EXPECT_EQ(engine.status.text, "Tiles shuffled. " + std::to_string(m) + " new moves found.");
-    EXPECT_EQ(engine.clock.PenaltySeconds, c.penalty ? 10 * m : 0);
+    EXPECT_EQ(engine.clock.penaltySeconds, c.penalty ? 10 * m : 0);
     EXPECT_TRUE(Consistent(engine.board));
     std::set<int> after;
     for (int t = 1; t <= 32; ++t)
@@ -184,12 +184,12 @@ TEST_F(ShuffleTest, WinnableShuffleOfTilesLeftClearsAndKeepsHistory) {
     Click(b);
   }
   ASSERT_EQ(engine.board.tilesLeft, 124);
-  const auto history = engine.play.History;
+  const auto history = engine.play.history;
   engine.opt.Shuffable = true;
-  engine.Shuffle1Click();
+  engine.Shuffle();
   EXPECT_EQ(engine.board.tilesLeft, 124);
   EXPECT_TRUE(Consistent(engine.board));
-  EXPECT_EQ(engine.play.History, history);
+  EXPECT_EQ(engine.play.history, history);
   // Back puts the last pair back on its own, still empty, places.
   engine.Back();
   EXPECT_EQ(engine.board.tilesLeft, 126);
@@ -204,14 +204,14 @@ TEST_F(ShuffleTest, OneStackLeftStaysUnchanged) {
   const auto before = Snapshot(engine.board);
   for (bool winnable : {true, false}) {
     engine.opt.Shuffable = winnable;
-    engine.clock.PenaltySeconds = 0;
-    engine.Shuffle1Click();
+    engine.clock.penaltySeconds = 0;
+    engine.Shuffle();
     if (winnable) {
       EXPECT_EQ(Snapshot(engine.board), before);
     }
     EXPECT_TRUE(Consistent(engine.board));
     EXPECT_EQ(engine.status.text, "No moves found. Try to press Back a few times.");
-    EXPECT_EQ(engine.clock.PenaltySeconds, 0);
+    EXPECT_EQ(engine.clock.penaltySeconds, 0);
   }
 }
 

@@ -34,13 +34,13 @@ TEST_F(LayoutTest, ChoosingALayoutStartsAGame) {
   AddLayout("Small", Grid(4, 2), "Small one");
   engine.LoadLayout(2);
   EXPECT_EQ(engine.mode, smSolitaire);
-  EXPECT_EQ(engine.BoardNumber, 2);
+  EXPECT_EQ(engine.boardNumber, 2);
   EXPECT_EQ(engine.board.tileCount, 8);
   EXPECT_EQ(engine.layouts.title, "Small one");
   // The last status text of the start wins only when the layout text is no longer revealing.
   EXPECT_EQ(engine.status.text, "Layout \u201CSmall one\u201D selected.");
   // During start-up a layout is only read.
-  engine.StartupPending = true;
+  engine.startupPending = true;
   engine.mode = smNone;
   engine.LoadLayout(1);
   EXPECT_EQ(engine.mode, smNone);
@@ -54,7 +54,7 @@ TEST_F(LayoutTest, OtherVersionShowsMessageAndPlaysTraditional) {
   engine.LoadLayout(2);
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].rfind("You are trying to play a layout intended for use with Vemori 9.9\n", 0), 0u);
-  EXPECT_EQ(engine.BoardNumber, 1);
+  EXPECT_EQ(engine.boardNumber, 1);
   EXPECT_EQ(engine.board.tileCount, 32);
   EXPECT_EQ(engine.mode, smSolitaire);
 }
@@ -142,10 +142,10 @@ namespace vemori::test {
 namespace {
 
 TEST_F(LayoutTest, NoGameStartsWithoutALayout) {
-  engine.IM(ScreenMode::smWelcome);
+  engine.SetMode(ScreenMode::smWelcome);
   engine.layouts.mask = LayoutMask{};  // nothing could be read
-  engine.BeginGame();
-  engine.TwoPlayers();
+  engine.StartSolitaire();
+  engine.StartTwoPlayers();
   EXPECT_EQ(engine.mode, ScreenMode::smWelcome);
   EXPECT_EQ(host.errors.size(), 2u);
 }

@@ -4,7 +4,7 @@
 #include "engine_fixture.h"
 #include "settings/file_error.h"
 #include "settings/text_file.h"
-#include "games/solitaire/savegame.h"
+#include "board/savegame.h"
 
 namespace vemori::test {
 namespace {
@@ -68,12 +68,12 @@ TEST_F(SaveTest, RoundTripKeepsBoardClockAndHistory) {
   StartArena();
   Move();
   Move();
-  engine.Temps();
+  engine.ClockTick();
   engine.Hint();
   host.now += 95'000;
-  engine.Temps();
+  engine.ClockTick();
   const Board before = engine.board;
-  const int penalty = engine.clock.PenaltySeconds;
+  const int penalty = engine.clock.penaltySeconds;
   engine.SaveGameClick(true);
 
   engine.Stop();
@@ -83,9 +83,9 @@ TEST_F(SaveTest, RoundTripKeepsBoardClockAndHistory) {
   EXPECT_EQ(engine.mode, smSolitaire);
   EXPECT_EQ(engine.board.tilesLeft, before.tilesLeft);
   for (int t = 1; t <= 32; ++t) EXPECT_EQ(engine.board.tilePos[t], before.tilePos[t]) << t;
-  EXPECT_EQ(engine.clock.PenaltySeconds, penalty);
-  engine.Temps();
-  EXPECT_EQ(engine.clock.ElapsedSeconds, 95);  // the clock goes on from the saved time
+  EXPECT_EQ(engine.clock.penaltySeconds, penalty);
+  engine.ClockTick();
+  EXPECT_EQ(engine.clock.elapsedSeconds, 95);  // the clock goes on from the saved time
   engine.Back();
   engine.Back();
   EXPECT_EQ(engine.board.tilesLeft, 32);  // moves made before saving can be taken back

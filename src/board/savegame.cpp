@@ -1,5 +1,5 @@
 // Reading and writing the data of saved games.
-#include "games/solitaire/savegame.h"
+#include "board/savegame.h"
 
 #include <cstdio>
 

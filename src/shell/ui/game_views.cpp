@@ -1,0 +1,18 @@
+// Which game has a view of its own. Adding a game with its own picture adds one line here, in
+// the form: if (name == "Clicks") return std::make_unique<ClicksView>(engine, parent);
+#include <string_view>
+
+#include "shell/game.h"
+#include "shell/ui/game_view.h"
+
+namespace vemori {
+
+std::unique_ptr<GameView> MakeGameView(const Game& game, Engine& engine, QWidget* parent) {
+  const std::string_view name = game.Info().name;
+  (void)name;
+  (void)engine;
+  (void)parent;
+  return nullptr;
+}
+
+}  // namespace vemori
