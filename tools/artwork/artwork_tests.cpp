@@ -205,6 +205,24 @@ TEST(Pieces, ShapesDifferWithoutColour) {
     }
 }
 
+TEST(Pieces, BlackIsTheirTransparentColour) {
+  // Pieces may be laid with black as the see-through colour as well as with their alpha:
+  // the clear pixels are black and no pixel of the face is.
+  for (int k = 1; k <= 7; ++k) {
+    const QImage img = Load(QStringLiteral(":/pictures/clicko%1.png").arg(k));
+    ASSERT_FALSE(img.isNull());
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        const QRgb px = img.pixel(x, y);
+        if (qAlpha(px) == 0) {
+          EXPECT_EQ(px & 0xFFFFFFu, 0u) << k << " at " << x << "," << y;
+        } else if (qAlpha(px) == 255) {
+          EXPECT_NE(px & 0xFFFFFFu, 0u) << k << " at " << x << "," << y;
+        }
+      }
+  }
+}
+
 TEST(Pieces, FaceFillsTheCellTheGamesGiveIt) {
   // The games lay pieces 32 pixels apart and let the left and bottom 6 pixels
   // overlap the neighbours; the face must reach into its 32 x 32 square.

@@ -322,7 +322,7 @@ QColor PieceColour(int kind) {
     case 4:
       return QColor(0xF7, 0xC5, 0x1B);  // yellow
     case 5:
-      return QColor(0x9B, 0x4D, 0xDB);  // purple
+      return QColor(0xB0, 0x6E, 0xF0);  // lilac, lighter than the blue for eyes that mix them
     case 6:
       return QColor(0x14, 0xC4, 0xC8);  // cyan
     default:
