@@ -15,20 +15,19 @@ void Clock::PassTurn(std::int64_t now) {
 }
 
 void Clock::Freeze(std::int64_t now, bool twoPlayers) {
+  // The game's own time stops too, also with two players: its limit counts played time only.
+  frozenElapsed = now - startTick;
   if (twoPlayers) {
     frozenTurn1 = now - turnStart1;
     frozenTurn2 = now - turnStart2;
-  } else {
-    frozenElapsed = now - startTick;
   }
 }
 
 void Clock::Thaw(std::int64_t now, bool twoPlayers) {
+  startTick = now - frozenElapsed;
   if (twoPlayers) {
     turnStart1 = now - frozenTurn1;
     turnStart2 = now - frozenTurn2;
-  } else {
-    startTick = now - frozenElapsed;
   }
 }
 

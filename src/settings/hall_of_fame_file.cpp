@@ -67,6 +67,18 @@ std::string HallSectionName(std::string_view layoutName) {
   return name;
 }
 
+void ShareRanks(HallTable& table, const std::vector<std::string>& layoutNames, int board) {
+  const std::size_t columns = LayoutColumns(layoutNames);
+  if (board < 1 || static_cast<std::size_t>(board) > columns) return;
+  const std::string key = SectionKey(HallSectionName(layoutNames[static_cast<std::size_t>(board - 1)]));
+  const HallRanks ranks = table.Ranks(board);
+  for (std::size_t i = 0; i < columns; ++i) {
+    const int other = static_cast<int>(i) + 1;
+    if (other != board && SectionKey(HallSectionName(layoutNames[i])) == key)
+      table.Ranks(other) = ranks;
+  }
+}
+
 HallEntry PadHallEntry(HallEntry entry) {
   const std::size_t length = CharacterCount(entry);
   if (length < kMinHallEntryLength) entry.insert(0, kMinHallEntryLength - length, '-');

@@ -64,6 +64,9 @@ class HallTable {
 
 // The section of a layout: its name with every blank removed.
 std::string HallSectionName(std::string_view layoutName);
+// Layouts whose section names differ only in blanks or letter case share one section of the
+// file, so they share one list: copies the ranks of layout board `board` to every such layout.
+void ShareRanks(HallTable& table, const std::vector<std::string>& layoutNames, int board);
 
 // Pads an entry read from the file on the left with "-" up to 18 characters.
 HallEntry PadHallEntry(HallEntry entry);

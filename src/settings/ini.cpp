@@ -162,6 +162,10 @@ std::optional<std::string> IniFile::Find(std::string_view section, std::string_v
   if (at == npos) return std::nullopt;
   const std::string& text = lines_[at].text;
   std::string_view value = Trim(std::string_view(text).substr(text.find('=') + 1));
+  // One pair of quotes around the whole value is dropped, as private-profile reading does.
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
   if (value.size() > kMaxValueLength) value = value.substr(0, kMaxValueLength);
   return Latin1ToUtf8(value);
 }

@@ -194,7 +194,11 @@ ResourceFiles LoadFiles(const fs::path& programFolder, Options& options,
     return 0;
   };
 
-  if (o.BoardNumber < 1 || (o.BoardNumber > layCount && o.BoardNumber < 1000)) {
+  // Shape files are numbered after the ".lay" layouts: a stored number may name one of them.
+  int shapeCount = 0;
+  for (const std::string& name : ListFiles(layouts))
+    if (EndsWith(name, ".shp")) ++shapeCount;
+  if (o.BoardNumber < 1 || (o.BoardNumber > layCount + shapeCount && o.BoardNumber < 1000)) {
     if (const int traditional = positionOf("Traditional"); traditional > 0)
       o.BoardNumber = traditional;
     o.BoardNumber = std::max(o.BoardNumber, 1);

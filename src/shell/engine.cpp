@@ -317,6 +317,7 @@ void Engine::GameOver() {
     }
     if (!twoPlayers && outcome.enterHall) {
       hallNewRank = AddHall(hall.Ranks(boardNumber), boardNumber, outcome.entry);
+      ShareRanks(hall, layouts.names, boardNumber);
       hallNewBoard = hallNewRank > 0 ? boardNumber : 0;
       host_.ShowHallPanel();
       if (const std::optional<int> launched = host_.ShowHallOfFame(true)) {

@@ -177,3 +177,26 @@ TEST(HallOfFameFile, RefusedWriteKeepsTheOldFile) {
 
 }  // namespace
 }  // namespace vemori
+
+namespace vemori {
+namespace {
+
+TEST(HallOfFameFile, ANewResultOnOneOfTwoCollidingLayoutsSurvivesTheClose) {
+  // "A B" and "ab" share one section: a result entered on either is the list of both.
+  const std::vector<std::string> layouts{"A B", "ab", "Zen"};
+  for (const int board : {1, 2}) {
+    IniFile ini = IniFile::Parse(Section("AB", kResult));
+    HallTable table = ReadHallOfFame(ini, layouts);
+    table.Entry(board, 1) = "Bob        60    0 03/04/24";
+    ShareRanks(table, layouts, board);
+    EXPECT_EQ(table.Entry(3 - board, 1), table.Entry(board, 1));
+    EXPECT_EQ(table.Entry(3, 1), kEmptyHallEntry);  // other layouts keep their own lists
+    WriteHallOfFame(ini, table, layouts);
+    const HallTable again = ReadHallOfFame(IniFile::Parse(ini.Serialize()), layouts);
+    EXPECT_EQ(again.Entry(1, 1), "Bob        60    0 03/04/24") << board;
+    EXPECT_EQ(again.Entry(2, 1), "Bob        60    0 03/04/24") << board;
+  }
+}
+
+}  // namespace
+}  // namespace vemori

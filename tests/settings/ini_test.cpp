@@ -215,3 +215,20 @@ TEST(IniFile, UnreadableFileIsAnErrorNotAnEmptyDocument) {
 
 }  // namespace
 }  // namespace vemori
+
+namespace vemori {
+namespace {
+
+TEST(IniFile, OnePairOfSurroundingQuotesIsDropped) {
+  const IniFile ini = IniFile::Parse(
+      "[S]\r\nA=\"Player\"\r\nB='Two'\r\nC=\"\"x\"\"\r\nD=\"half\r\nE=\"a\" b\"\r\nF=\"\r\n");
+  EXPECT_EQ(ini.ReadString("S", "A", ""), "Player");
+  EXPECT_EQ(ini.ReadString("S", "B", ""), "Two");
+  EXPECT_EQ(ini.ReadString("S", "C", ""), "\"x\"");
+  EXPECT_EQ(ini.ReadString("S", "D", ""), "\"half");
+  EXPECT_EQ(ini.ReadString("S", "E", ""), "a\" b");
+  EXPECT_EQ(ini.ReadString("S", "F", ""), "\"");
+}
+
+}  // namespace
+}  // namespace vemori

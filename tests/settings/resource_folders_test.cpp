@@ -127,7 +127,7 @@ TEST(ResourceFolders, WithoutPicturesNoSeparatorIsChecked) {
 }
 
 TEST(ResourceFolders, StoredBoardNumbersChooseALayoutThatExists) {
-  // Layouts: 1 Arena, 2 Traditional, 3 Zen, 4 Star.shp.
+  // Layouts: 1 Arena, 2 Traditional, 3 Zen, 4 Star.shp (a stored 4 names the shape file).
   struct Case {
     int board, last;
     bool traditional;
@@ -135,7 +135,7 @@ TEST(ResourceFolders, StoredBoardNumbersChooseALayoutThatExists) {
   };
   const Case cases[] = {
       {-1, 1, true, 2, 1, 2},      {0, 1, true, 2, 1, 2},       {3, 1, true, 3, 1, 3},
-      {4, 1, true, 2, 1, 2},       {50, 1, true, 2, 1, 2},      {1000, 3, true, 1000, 3, 3},
+      {4, 1, true, 4, 1, 4},       {50, 1, true, 2, 1, 2},      {1000, 3, true, 1000, 3, 3},
       {1040, 4, true, 1040, 4, 4}, {1010, 9, true, 1010, 4, 4}, {1010, -3, true, 1010, 1, 1},
       {-1, 1, false, 1, 1, 1},     {50, 1, false, 4, 1, 4},
   };

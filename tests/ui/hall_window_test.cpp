@@ -272,6 +272,7 @@ TEST(HallDate, FitsTheEntryInEveryLocale) {
     EXPECT_NE(date.find("99"), std::string::npos) << name << " " << date;
     EXPECT_NE(date.find("24"), std::string::npos) << name << " " << date;
     EXPECT_EQ(ShortDate8(date), date) << name;
+    EXPECT_EQ(date.find(' '), std::string::npos) << name << " " << date;  // separators, not blanks
   }
   const std::pair<const char*, const char*> orders[] = {
       {"en_GB", "24/12/99"}, {"en_US", "12/24/99"}, {"de_DE", "24.12.99"}, {"sv_SE", "99-12-24"}};

@@ -40,13 +40,24 @@ std::filesystem::path Engine::LayoutPath(const std::string& name) const {
 void Engine::LoadLayout(int index) {
   if (index < 1 || index > static_cast<int>(layouts.names.size())) return;
   const std::string& name = layouts.names[index - 1];
+  // A layout that cannot be read leaves the current one chosen: its results and saves must not
+  // go to the broken one while the old game goes on.
+  const std::string oldPath = layouts.currentPath;
+  const int oldBoard = boardNumber, oldChecked = layouts.checked;
   layouts.currentPath = LayoutPath(name).string();
   boardNumber = index;
   layouts.checked = index;
-  if (EndsWithShp(name))
-    RunShpLayout(layouts.currentPath);
-  else
-    RunLayout(layouts.currentPath);
+  try {
+    if (EndsWithShp(name))
+      RunShpLayout(layouts.currentPath);
+    else
+      RunLayout(layouts.currentPath);
+  } catch (...) {
+    layouts.currentPath = oldPath;
+    boardNumber = oldBoard;
+    layouts.checked = oldChecked;
+    throw;
+  }
 }
 
 void Engine::RunLayout(const std::filesystem::path& path) { RunLayoutAt(path, 0); }
@@ -76,13 +87,18 @@ void Engine::FallBackToTraditional(int depth) {
   const std::string name = traditional > 0 ? "Traditional"
                            : layouts.names.empty() ? "Traditional"
                                                    : layouts.names[0];
-  const std::filesystem::path path = programFolder / "Layouts" / (name + ".lay");
+  // Shape layouts keep their extension in the list.
+  const std::filesystem::path path = LayoutPath(name);
   layouts.currentPath = path.string();
-  RunLayoutAt(path, depth + 1);
+  if (EndsWithShp(name))
+    RunShpLayout(path);
+  else
+    RunLayoutAt(path, depth + 1);
 }
 
 void Engine::RunShpLayout(const std::filesystem::path& path) {
   LayoutMask mask = ReadShpFile(path);
+  CheckPlayable(mask, path);
   layouts.mask = mask;
   layouts.currentPath = path.string();
   StartLayoutGame(path.string());

@@ -134,15 +134,27 @@ void SolitaireGame::ReadSave(Engine& e, const std::vector<std::string>& lines,
   }
   if (lines.size() < 2) throw FileError(damaged);
   const SavedBoard saved = ParseBoardData(Scramble(lines[1]), damaged);
-  const LayFile lay = ReadLayFile(layoutPath);
+  // The layout is read with the reader of its kind; a shape file's title is its path.
+  std::string ext = layoutPath.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  LayFile lay;
+  if (ext == ".shp") {
+    lay.header = kLayHeader144;
+    lay.mask = ReadShpFile(layoutPath);
+    lay.title = layoutPath.string();
+  } else {
+    lay = ReadLayFile(layoutPath);
+  }
   if (!IsKnownLayHeader(lay.header)) {
     e.host().Message(e.Tr("You are trying to play a layout intended for use with") + " " +
                      Latin1ToUtf8(lay.header));
     return;
   }
+  // The layout's own steps first (its title, the Hall of Fame mark, the status text and, out
+  // of start-up, a game), then the game that takes the saved board.
   e.layouts.mask = lay.mask;
-  e.layouts.title = lay.title;
   e.layouts.currentPath = layoutPath.string();
+  e.StartLayoutGame(lay.title);
   e.StartSolitaire();
 
   Board& board = e.board;

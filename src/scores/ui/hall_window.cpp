@@ -234,6 +234,7 @@ void THallWindow::DeleteHighscoresClick() {
                                   QMessageBox::Cancel) == QMessageBox::Ok;
   if (confirmed) {
     ResetRanks(state_.table.Ranks(board_));
+    ShareRanks(state_.table, state_.layoutNames, board_);
     // The newest entry went with the list: a later name change must not bring it back.
     if (board_ == state_.newBoard) state_.newBoard = state_.newRank = 0;
   }
@@ -254,6 +255,10 @@ std::string SystemShortDate(const QDate& date) {
   format.replace(QRegularExpression(QStringLiteral("d+")), QStringLiteral("dd"));
   format.replace(QRegularExpression(QStringLiteral("M+")), QStringLiteral("MM"));
   format.replace(QRegularExpression(QStringLiteral("y+")), QStringLiteral("yy"));
+  // Formats that spell the month out part the fields with blanks; the numbers read better
+  // with the usual date separator.
+  if (!format.contains(QRegularExpression(QStringLiteral("[^dMy ]"))))
+    format.replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral("/"));
   QString text = locale.toString(date, format);
   if (text.size() > 8) text = date.toString(QStringLiteral("dd/MM/yy"));
   return text.toStdString();

@@ -407,6 +407,8 @@ void TVemori::ShowHallPanel() {
   if (!opt.ShowHallOfFame) return;
   if (panelBackground_.isNull()) panelBackground_ = LoadPanelBackground();
   const ScreenMode mode = engine_.mode;
+  // The current tile belongs to a running game.
+  if (!IsGameMode(mode) && mode != smPaused && mode != smInactive) currentTile_ = 0;
   PanelLayoutFacts facts;
   facts.panelHeight = hofBox_->height();
   facts.showGirls = opt.ShowGirls;
@@ -514,6 +516,9 @@ void TVemori::ModeChanged() {
   const ScreenState& s = engine_.screen;
   const GameView* current = CurrentView();
   for (const auto& [g, view] : views_) view->SetVisible(view.get() == current);
+  if (currentTile_ && !IsGameMode(engine_.mode) && engine_.mode != smPaused &&
+      engine_.mode != smInactive && engine_.mode != smGameOver)
+    ShowHallPanel();
   const CommandState& c = engine_.commands;
   if (welcome_) {
     welcome_->SetTitleVisible(s.titleVisible);
@@ -862,6 +867,10 @@ void TVemori::FormResize() {
     ModeChanged();
   } else {
     ReloadBackground();
+    // The buffer of the new size holds nothing yet: the background, then the board or the
+    // game's picture (nothing is drawn over the background while paused or inactive).
+    ShowBackground();
+    engine_.FullRedraw();
   }
   ShowHallPanel();
   playArea_->update();

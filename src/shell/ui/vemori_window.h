@@ -54,6 +54,9 @@ class TVemori : public QMainWindow, public Host {
   Engine& engine() { return engine_; }
   const BoardRenderer& renderer() const { return *renderer_; }
   PlayArea* playArea() const { return playArea_; }
+  WelcomePanel* welcome() const { return welcome_; }
+  // The tile shown in the side panel's current-tile box (0: none).
+  int currentTile() const { return currentTile_; }
   QAction* action(const std::string& name) const;
   QToolButton* toolButton(const std::string& name) const;
 

@@ -167,6 +167,10 @@ void WelcomePanel::SetTexts(const QString& welcome, const QString& vemori,
 
 void WelcomePanel::CentreIn(QSize area) {
   games_->layout()->activate();
+  // The panel is as wide as its game pictures whatever the description or the title holds, so
+  // it keeps its width between states.
+  const int titleWidth = welcomeTo_->sizeHint().width() + vemoriTitle_->sizeHint().width() + 12;
+  description_->setFixedWidth(std::max(games_->sizeHint().width(), titleWidth));
   layout()->activate();
   resize(sizeHint().expandedTo(minimumSizeHint()));
   move(std::max(0, (area.width() - width()) / 2), std::max(0, (area.height() - height()) / 2));

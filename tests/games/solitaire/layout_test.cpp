@@ -152,3 +152,51 @@ TEST_F(LayoutTest, NoGameStartsWithoutALayout) {
 
 }  // namespace
 }  // namespace vemori::test
+
+namespace vemori::test {
+namespace {
+
+// A shape file of `tiles` tiles in one row band (x even, two rows a tile).
+std::string ShpFile(int tiles) {
+  std::string file;
+  for (int i = 0; i < 144; ++i) {
+    const int t = i < tiles ? i : tiles - 1;  // the rest repeat the last tile's place
+    file += ShpLine((t % 16) * 2, (t / 16) * 2, 0) + "\r\n";
+  }
+  return file;
+}
+
+TEST_F(LayoutTest, AFailedChoiceLeavesTheChosenLayoutAsItWas) {
+  AddLayout("Arena", Grid(8, 4));
+  folder.Write("Layouts/Broken.lay", "Vemori 3.0\r\nt\r\n12\r\n");
+  engine.layouts.names.push_back("Broken");
+  engine.LoadLayout(1);
+  const std::string path = engine.layouts.currentPath;
+  const Board running = engine.board;
+  EXPECT_THROW(engine.LoadLayout(2), FileError);
+  EXPECT_EQ(engine.boardNumber, 1);
+  EXPECT_EQ(engine.layouts.checked, 1);
+  EXPECT_EQ(engine.layouts.currentPath, path);
+  EXPECT_EQ(engine.board.tilePos, running.tilePos);
+}
+
+TEST_F(LayoutTest, ShapeLayoutsAsTheFirstLayoutAndWithOddTileCounts) {
+  // The fallback for a layout of another version opens a shape file that stands first.
+  folder.Write("Layouts/Ring.shp", ShpFile(40));
+  AddLayout("Old", Grid(8, 4));
+  engine.layouts.names = {"Ring.shp", "Old"};
+  folder.Write("Layouts/Old.lay", "Vemori 9.9\r\nt\r\n" + std::string(3400, '0') + "\r\n");
+  engine.LoadLayout(2);
+  EXPECT_EQ(engine.boardNumber, 1);
+  EXPECT_EQ(engine.layouts.currentPath, (folder.path() / "Layouts" / "Ring.shp").string());
+  EXPECT_EQ(engine.board.tileCount, 40);
+
+  // An odd number of places can never be cleared: refused like such a ".lay".
+  folder.Write("Layouts/Odd.shp", ShpFile(41));
+  const Board running = engine.board;
+  EXPECT_THROW(engine.RunShpLayout(folder.path() / "Layouts/Odd.shp"), FileError);
+  EXPECT_EQ(engine.board.tilePos, running.tilePos);
+}
+
+}  // namespace
+}  // namespace vemori::test

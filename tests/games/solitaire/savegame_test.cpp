@@ -176,3 +176,95 @@ TEST_F(SaveTest, CommandLineSaveTakesThePlaceOfTheQuickSave) {
 
 }  // namespace
 }  // namespace vemori::test
+
+namespace vemori::test {
+namespace {
+
+using enum ScreenMode;
+
+class SaveFaultsTest : public SaveTest {};
+
+TEST_F(SaveFaultsTest, AGameOnAShapeLayoutLoadsAgain) {
+  std::string shp;
+  for (int i = 0; i < 144; ++i) {
+    char line[16];
+    const int t = i < 32 ? i : 31;
+    std::snprintf(line, sizeof line, "T01%02X%02X00", (t % 8) * 2, (t / 8) * 2);
+    shp += std::string(line) + "\r\n";
+  }
+  folder.Write("Layouts/Ring.shp", shp);
+  engine.layouts.names.push_back("Ring.shp");
+  engine.LoadLayout(2);
+  Move();
+  const Board before = engine.board;
+  engine.SaveGameClick(true);
+  EXPECT_EQ(SavedLines()[2], "Layouts\\Ring.shp");
+  engine.Stop();
+  engine.LoadGameClick(true);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(engine.mode, smSolitaire);
+  EXPECT_EQ(engine.board.tilesLeft, 30);
+  EXPECT_EQ(engine.board.tilePos, before.tilePos);
+}
+
+TEST_F(SaveFaultsTest, LoadingTakesTheLayoutsOwnSteps) {
+  StartArena();
+  Move();
+  engine.SaveGameClick(true);
+  engine.hallNewBoard = 1;
+  engine.hallNewRank = 3;
+  engine.opt.SpecificGame = false;
+  host.now += 10'000;
+  engine.LoadGameClick(true);
+  EXPECT_EQ(engine.hallNewBoard, 0);
+  EXPECT_EQ(engine.hallNewRank, 0);
+  EXPECT_EQ(engine.status.text, "Layout \u201CThe Arena\u201D selected.");
+}
+
+TEST_F(SaveFaultsTest, TheQuickSaveAtCloseKeepsAPausedOrInactiveGame) {
+  for (const bool paused : {true, false}) {
+    std::filesystem::remove(engine.QuickSavePath());
+    engine.opt.QuickSaved = false;
+    StartArena();
+    Move();
+    if (paused) engine.PauseClick();
+    engine.FormDeactivate();
+    engine.QuickSaveAtClose();
+    EXPECT_TRUE(engine.opt.QuickSaved) << paused;
+    ASSERT_TRUE(std::filesystem::exists(engine.QuickSavePath())) << paused;
+    EXPECT_EQ(SavedLines()[1], "Solitaire");
+    if (paused) engine.FormActivate(), engine.PauseClick();
+    else engine.FormActivate();
+  }
+  // Two players cannot be saved, paused or not.
+  std::filesystem::remove(engine.QuickSavePath());
+  engine.opt.QuickSaved = false;
+  StartArena();
+  engine.StartTwoPlayers();
+  engine.PauseClick();
+  engine.QuickSaveAtClose();
+  EXPECT_FALSE(engine.opt.QuickSaved);
+  EXPECT_FALSE(std::filesystem::exists(engine.QuickSavePath()));
+}
+
+TEST_F(SaveFaultsTest, PauseFreezesTheTwoPlayerGameClockToo) {
+  StartArena();
+  engine.StartTwoPlayers();
+  host.now += 5'000;
+  engine.ClockTick();
+  engine.PauseClick();
+  host.now += 7'000'000;  // far beyond the time limit
+  engine.PauseClick();
+  engine.ClockTick();
+  EXPECT_EQ(engine.mode, smTwoPlayers);
+  EXPECT_EQ(engine.clock.elapsedSeconds, 5);
+  engine.FormDeactivate();
+  host.now += 7'000'000;
+  engine.FormActivate();
+  engine.ClockTick();
+  EXPECT_EQ(engine.mode, smTwoPlayers);
+  EXPECT_EQ(engine.clock.elapsedSeconds, 5);
+}
+
+}  // namespace
+}  // namespace vemori::test

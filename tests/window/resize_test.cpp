@@ -1,0 +1,94 @@
+// Every change of size leaves a complete picture; the welcome panel keeps its width; the menus'
+// title strip fits short menus; the current tile leaves with the game.
+#include <QMenu>
+
+#include "shell/ui/titled_menu.h"
+#include "window_fixture.h"
+
+namespace vemori::test {
+namespace {
+
+using enum ScreenMode;
+
+class ResizeTest : public WindowTest {
+ protected:
+  // Whether the buffer's pixel at `p` (playing-area pixels) is pure black.
+  bool Black(QPoint p) {
+    const QImage& b = window_->renderer().buffer();
+    if (!b.rect().contains(p)) return true;
+    return (b.pixel(p) & 0xFFFFFF) == 0;
+  }
+};
+
+TEST_F(ResizeTest, EverySizeLeavesTheBoardOrTheWelcomeScreen) {
+  TVemori& w = Open();
+  const QSize sizes[] = {{820, 600}, {1200, 860}, {900, 640}};
+  for (QSize s : sizes) {
+    w.resize(s);
+    QTest::qWait(80);
+    EXPECT_FALSE(Black({5, 5})) << "welcome, " << s.width();
+  }
+  w.engine().StartRandomSolitaire();
+  QTest::qWait(50);
+  for (QSize s : sizes) {
+    w.resize(s);
+    QTest::qWait(80);
+    EXPECT_FALSE(Black({5, 5})) << "game, " << s.width();
+    int seen = 0;
+    for (int t = 1; t <= 144; ++t)
+      if (w.engine().board.OnBoard(t) && !Black(TilePoint(t))) ++seen;
+    EXPECT_EQ(seen, w.engine().board.tilesLeft) << s.width();
+  }
+  // Hiding the toolbar and the status bar changes the playing area as well.
+  for (const char* name : {"ShowToolbar", "ShowStatus"}) {
+    QAction* a = w.action(name);
+    ASSERT_NE(a, nullptr) << name;
+    a->trigger();
+    QTest::qWait(80);
+    EXPECT_FALSE(Black({5, 5})) << name;
+    EXPECT_FALSE(Black(TilePoint(FreePair().first))) << name;
+    a->trigger();
+    QTest::qWait(50);
+  }
+}
+
+TEST_F(ResizeTest, TheWelcomePanelKeepsItsWidth) {
+  TVemori& w = Open();
+  WelcomePanel* panel = w.welcome();
+  const int width = panel->width();
+  panel->description()->setText("A very long description of a game that would widen the panel "
+                                "far beyond its pictures if it were let");
+  w.resize(1100, 800);
+  QTest::qWait(50);
+  EXPECT_EQ(panel->width(), width);
+  w.engine().StartRandomSolitaire();
+  w.engine().Stop();  // the title goes, "Play Same Game Again" comes
+  QTest::qWait(50);
+  EXPECT_EQ(panel->width(), width);
+}
+
+TEST_F(ResizeTest, TheCurrentTileLeavesWithTheGame) {
+  TVemori& w = Open();
+  w.engine().opt.ShowTile = true;
+  w.engine().StartRandomSolitaire();
+  QTest::qWait(30);
+  const auto [a, b] = FreePair();
+  QTest::mouseMove(w.playArea(), TilePoint(a));
+  QTest::qWait(30);
+  ASSERT_NE(w.currentTile(), 0);
+  w.engine().Stop();
+  QTest::qWait(30);
+  EXPECT_EQ(w.currentTile(), 0);
+}
+
+TEST(TitledMenuTest, TheStripFitsAMenuOfOneEntry) {
+  TitledMenu menu("Help");
+  menu.addAction("&Hall of Fame");
+  menu.popup({100, 100});
+  QTest::qWait(30);
+  EXPECT_GE(menu.height(), QFontMetrics(QFont("Arial", 15)).horizontalAdvance("Vemori"));
+  menu.close();
+}
+
+}  // namespace
+}  // namespace vemori::test
