@@ -172,6 +172,7 @@ void TVemori::Init() {
   BuildMenus();
   BuildToolbar();
   BuildStatusBar();
+  BuildHelpCommands();
 
   Splashing(Tr("Loading files..."));
   try {
@@ -200,6 +201,7 @@ void TVemori::Init() {
   }
   engine_.hall = ReadHallOfFame(hallIni_, engine_.layouts.names);
   BuildResourceMenus();
+  SetUpLanguages();
 
   Splashing(Tr("Initializing..."));
   try {
@@ -238,6 +240,7 @@ void TVemori::Init() {
 
 void TVemori::FormShow() {
   if (engine_.mode != smNone || engine_.StartupPending || startupFailed_) return;
+  TranslateAtStart();
   Splashing(Tr("Translating..."), 10);
   SetTextStyle();
   engine_.layouts.title = engine_.Tr("External Layout");
