@@ -15,8 +15,9 @@ run() {
   mkdir -p "$work/$target"
   cp $seeds "$work/$target/" 2>/dev/null || true
   echo "fuzz: $target for ${seconds}s"
-  "$build/$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 "$work/$target" 2>&1 | tail -n 12
+  "$build/$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$build/" \
+    "$work/$target" > "$work/$target.log" 2>&1 || { tail -n 40 "$work/$target.log"; exit 1; }
+  grep -E "^Done [0-9]+ runs" "$work/$target.log" || true
 }
 run rich_text_fuzz "data/Help/*.rtf"
 run language_file_fuzz "data/Languages/*.txt"
