@@ -147,7 +147,16 @@ HelpWindow::HelpWindow(QWidget* parent, HelpContext context)
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("HelpControl");
   tabs_->tabBar()->setMouseTracking(true);  // hot tracking
-  tabs_->setStyleSheet("QTabBar::tab:hover { color: #000080; text-decoration: underline; }");
+  // Eight tabs side by side in the window's width, the one under the pointer underlined.
+  tabs_->setStyleSheet(
+      "QTabBar::tab { padding: 3px 5px; margin-right: 1px; border: 1px solid #a8a8a8;"
+      " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px;"
+      " background: #ebebeb; }"
+      " QTabBar::tab:selected { background: #ffffff; }"
+      " QTabBar::tab:hover { color: #000080; text-decoration: underline; }");
+  QFont tabFont = tabs_->tabBar()->font();
+  tabFont.setPointSizeF(tabFont.pointSizeF() * 0.9);
+  tabs_->tabBar()->setFont(tabFont);
   for (int i = 0; i < kPages; ++i) {
     auto* page = new QWidget(tabs_);
     page->setObjectName(kPageInfo[i].name);
