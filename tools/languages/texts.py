@@ -18,6 +18,11 @@ Clicks (Hard)|Clics (difficile)|Klicks (schwer)|Clics (difícil)
 Slider (Easy)|Glissades (facile)|Schieber (leicht)|Deslizador (fácil)
 Slider (Hard)|Glissades (difficile)|Schieber (schwer)|Deslizador (difícil)
 Hashira|Hashira|Hashira|Hashira
+Solitaire|Solitaire|Solitär|Solitario
+Rivers|Rivières|Flüsse|Ríos
+Memory|Mémoire|Memory|Memoria
+Clicks|Clics|Klicks|Clics
+Slider|Glissades|Schieber|Deslizador
 E&xit|&Quitter|&Beenden|&Salir
 &Play|&Jeu|&Spielen|&Jugar
 &Back|&Annuler le coup|&Zurück|&Deshacer
