@@ -1,6 +1,8 @@
 // Reading language files with the private-profile rules, whatever state the file is in.
 #include "language/language_file.h"
 
+#include "language/code_pages.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -38,34 +40,6 @@ bool IsUtf8(std::string_view s) {
   return true;
 }
 
-void AppendCodePoint(std::string& out, unsigned c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-// Windows Western: Latin-1 with printable characters in 0x80..0x9F.
-std::string FromWindows1252(std::string_view s) {
-  static constexpr unsigned short kHigh[32] = {
-      0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-  std::string out;
-  out.reserve(s.size());
-  for (char ch : s) {
-    const auto b = static_cast<unsigned char>(ch);
-    AppendCodePoint(out, b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : b);
-  }
-  return out;
-}
-
 // A file of text has no NUL and few control characters; anything else is a picture or worse.
 bool LooksLikeText(std::string_view bytes) {
   std::size_t controls = 0;
@@ -84,6 +58,20 @@ std::string_view ProfileValue(std::string_view value) {
   if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
     value = value.substr(1, value.size() - 2);
   return value.substr(0, std::min(value.size(), LanguageFile::kMaxValueLength));
+}
+
+// "LanguageCharset" as the private-profile integer reader takes it: leading decimal digits,
+// 1 when there are none.
+int CharsetNumber(const std::string& text) {
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) ++i;
+  long long value = 0;
+  std::size_t digits = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && digits < 10; ++i, ++digits)
+    value = value * 10 + (text[i] - '0');
+  if (digits == 0) return LanguageFile::kDefaultCharset;
+  return static_cast<int>(negative ? -value : value);
 }
 
 }  // namespace
@@ -137,6 +125,14 @@ LanguageFile LanguageFile::Parse(std::string_view bytes) {
     utf8 = true;
   }
   utf8 = utf8 || IsUtf8(bytes);
+
+  // First the lines as they stand; the character set, named inside the file, then says how
+  // to read the bytes of keys and values.
+  struct Raw {
+    std::string section;
+    std::string_view key, value;
+  };
+  std::vector<Raw> raw;
   std::string section;
   bool inSection = false;
   std::size_t pos = 0;
@@ -156,27 +152,36 @@ LanguageFile LanguageFile::Parse(std::string_view bytes) {
     }
     const auto eq = line.find('=');
     if (!inSection || eq == std::string_view::npos) continue;
+    const std::string_view key = Trim(line.substr(0, eq));
+    if (!key.empty()) raw.push_back({section, key, ProfileValue(line.substr(eq + 1))});
+  }
+  int charset = kDefaultCharset;
+  for (const Raw& r : raw) {
+    if (r.section == "messages" && FoldName(r.key) == "languagecharset") {
+      charset = CharsetNumber(std::string(r.value));
+      break;
+    }
+  }
+  auto decode = [&](std::string_view text) {
+    if (!utf8) return DecodeCodePage(text, charset);
+    // A value cut inside a character loses that character rather than end in half of one.
+    std::size_t ok = 0;
+    while (ok < text.size()) {
+      const std::size_t n = Utf8Sequence(text, ok);
+      if (n == 0) break;
+      ok += n;
+    }
+    return std::string(text.substr(0, ok));
+  };
+  for (const Raw& r : raw) {
     Entry e;
-    e.section = section;
-    e.key = std::string(Trim(line.substr(0, eq)));
-    if (e.key.empty()) continue;
-    const std::string_view value = ProfileValue(line.substr(eq + 1));
-    e.key = utf8 ? e.key : FromWindows1252(e.key);
+    e.section = r.section;
+    e.key = decode(r.key);
     e.folded = FoldName(e.key);
     const std::string id = e.section + '\n' + e.folded;
     if (result.index_.count(id)) continue;
     result.index_.emplace(id, result.entries_.size());
-    e.value = utf8 ? std::string(value) : FromWindows1252(value);
-    // A value cut inside a character loses that character rather than end in half of one.
-    if (utf8) {
-      std::size_t ok = 0;
-      while (ok < e.value.size()) {
-        const std::size_t n = Utf8Sequence(e.value, ok);
-        if (n == 0) break;
-        ok += n;
-      }
-      e.value.resize(ok);
-    }
+    e.value = decode(r.value);
     result.entries_.push_back(std::move(e));
   }
   return result;
@@ -200,17 +205,7 @@ std::vector<std::pair<std::string, std::string>> LanguageFile::Entries(
 
 int LanguageFile::Charset() const {
   const auto text = Find("Messages", "LanguageCharset");
-  if (!text || text->empty()) return kDefaultCharset;
-  // Decimal only, as the private-profile integer reader takes it: leading digits count.
-  std::size_t i = 0;
-  const bool negative = (*text)[0] == '-';
-  if (negative) ++i;
-  long long value = 0;
-  std::size_t digits = 0;
-  for (; i < text->size() && (*text)[i] >= '0' && (*text)[i] <= '9' && digits < 10; ++i, ++digits)
-    value = value * 10 + ((*text)[i] - '0');
-  if (digits == 0) return kDefaultCharset;
-  return static_cast<int>(negative ? -value : value);
+  return text ? CharsetNumber(*text) : kDefaultCharset;
 }
 
 }  // namespace vemori

@@ -47,6 +47,13 @@ TEST(LanguageFile, DecodesWesternTextAndUtf8) {
   EXPECT_EQ(western.Find("Messages", "A"), "café €");
   const LanguageFile utf8 = LanguageFile::Parse("\xEF\xBB\xBF[Messages]\nA=café €\n");
   EXPECT_EQ(utf8.Find("Messages", "A"), "café €");
+  // A single-byte file is read in the code page its character set names, wherever the
+  // "LanguageCharset" line stands.
+  const LanguageFile polish =
+      LanguageFile::Parse("[Translations]\nV.B.Caption=\xA3\xF3" "d\x9F\n[Messages]\nLanguageCharset=238\n");
+  EXPECT_EQ(polish.Find("Translations", "V.B.Caption"), "Łódź");
+  const LanguageFile russian = LanguageFile::Parse("[Messages]\nLanguageCharset=204\nA=\xCC\xE8\xF0\n");
+  EXPECT_EQ(russian.Find("Messages", "A"), "Мир");
 }
 
 TEST(LanguageFile, DamagedFilesGiveWhatTheyHoldAndNeverMore) {
