@@ -72,6 +72,7 @@ AboutBox::AboutBox(QWidget* parent, AboutContext context)
   animation_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   animation_->setLineWidth(2);
   v->addWidget(animation_, 0, Qt::AlignHCenter);
+  v->addStretch();
 
   // The credits: the Vemori team made all of it.
   struct Line {
@@ -141,7 +142,9 @@ AboutBox::AboutBox(QWidget* parent, AboutContext context)
   timer_.start();
 }
 
-AboutBox::~AboutBox() { Closing(); }
+AboutBox::~AboutBox() {
+  Closing();
+}
 
 void AboutBox::AnimationTick() {
   if (closing_ || title_.isNull()) return;
@@ -158,7 +161,8 @@ void AboutBox::AnimationTick() {
 }
 
 void AboutBox::ViewStatistics() {
-  QMessageBox::information(this, windowTitle(), LaunchStatistics(context_.launchCount, context_.tr));
+  QMessageBox::information(this, windowTitle(),
+                           LaunchStatistics(context_.launchCount, context_.tr));
 }
 
 void AboutBox::paintEvent(QPaintEvent*) {

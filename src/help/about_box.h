@@ -22,7 +22,7 @@ struct AboutContext {
   QImage panelBackdrop;    // "nuages"
   QFont font;              // the main window's font
   int launchCount = 1;
-  QRect playingArea;       // on the screen; the box is centred over it
+  QRect playingArea;  // on the screen; the box is centred over it
 };
 
 // The statistics message for a number of starts.

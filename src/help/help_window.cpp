@@ -211,7 +211,9 @@ QString HelpWindow::PageFile(int page) const {
   return context_.tr(kPageInfo[page].file);
 }
 
-int HelpWindow::currentPage() const { return tabs_->currentIndex(); }
+int HelpWindow::currentPage() const {
+  return tabs_->currentIndex();
+}
 
 void HelpWindow::ShowPage(int page) {
   if (page < 0 || page >= kPages) page = kHelp;
@@ -224,8 +226,7 @@ void HelpWindow::ShowPage(int page) {
 void HelpWindow::PageChanged(int page) {
   if (page < 0 || page >= kPages || !boxes_[page]) return;
   // A language may name its own files, but only files of the help folder.
-  const std::filesystem::path name =
-      std::filesystem::path(PageFile(page).toStdString()).filename();
+  const std::filesystem::path name = std::filesystem::path(PageFile(page).toStdString()).filename();
   if (name.empty()) return;
   const std::filesystem::path path = context_.programFolder / "Help" / name;
   std::error_code ec;

@@ -61,7 +61,7 @@ struct State {
   RichAlign align = RichAlign::kLeft;
   int leftIndent = 0;
   int spaceAfter = 0;
-  bool skip = false;    // inside a destination that holds no page text
+  bool skip = false;  // inside a destination that holds no page text
   bool colorTable = false;
   int unicodeSkip = 1;  // \ucN: characters that stand for one \uN
 };
@@ -167,10 +167,20 @@ class Reader {
     if (!std::isalpha(static_cast<unsigned char>(c))) {
       ++pos_;
       switch (c) {
-        case '\\': case '{': case '}': Character(static_cast<unsigned char>(c)); break;
-        case '~': Character(0xA0); break;
-        case '_': Character(0x2011); break;
-        case '*': Top().skip = true; break;
+        case '\\':
+        case '{':
+        case '}':
+          Character(static_cast<unsigned char>(c));
+          break;
+        case '~':
+          Character(0xA0);
+          break;
+        case '_':
+          Character(0x2011);
+          break;
+        case '*':
+          Top().skip = true;
+          break;
         case '\'': {
           // A broken escape loses its digits, not the text after them.
           const int hi = pos_ < s_.size() ? HexDigit(s_[pos_]) : -1;
@@ -182,13 +192,18 @@ class Reader {
           Character(FromCodePage(static_cast<unsigned char>(hi * 16 + lo)));
           break;
         }
-        case '\r': case '\n': if (!Top().skip) EndParagraph(true); break;
-        default: break;  // \- and the other symbols show nothing
+        case '\r':
+        case '\n':
+          if (!Top().skip) EndParagraph(true);
+          break;
+        default:
+          break;  // \- and the other symbols show nothing
       }
       return;
     }
     std::size_t start = pos_;
-    while (pos_ < s_.size() && std::isalpha(static_cast<unsigned char>(s_[pos_])) && pos_ - start < 32)
+    while (pos_ < s_.size() && std::isalpha(static_cast<unsigned char>(s_[pos_])) &&
+           pos_ - start < 32)
       ++pos_;
     const std::string_view word = s_.substr(start, pos_ - start);
     while (pos_ < s_.size() && std::isalpha(static_cast<unsigned char>(s_[pos_]))) ++pos_;
@@ -215,10 +230,14 @@ class Reader {
     Style& style = st.style;
     const bool on = !hasParam || p != 0;
     if (st.colorTable) {
-      if (w == "red") pendingColorValue_ = (pendingColorValue_ & 0x00FFFF) | (std::clamp(p, 0, 255) << 16);
-      else if (w == "green") pendingColorValue_ = (pendingColorValue_ & 0xFF00FF) | (std::clamp(p, 0, 255) << 8);
-      else if (w == "blue") pendingColorValue_ = (pendingColorValue_ & 0xFFFF00) | std::clamp(p, 0, 255);
-      else return;
+      if (w == "red")
+        pendingColorValue_ = (pendingColorValue_ & 0x00FFFF) | (std::clamp(p, 0, 255) << 16);
+      else if (w == "green")
+        pendingColorValue_ = (pendingColorValue_ & 0xFF00FF) | (std::clamp(p, 0, 255) << 8);
+      else if (w == "blue")
+        pendingColorValue_ = (pendingColorValue_ & 0xFFFF00) | std::clamp(p, 0, 255);
+      else
+        return;
       pendingSet_ = true;
       return;
     }
@@ -316,6 +335,8 @@ std::string RichDocument::PlainText() const {
   return out;
 }
 
-RichDocument ReadRichText(std::string_view bytes) { return Reader(bytes).Read(); }
+RichDocument ReadRichText(std::string_view bytes) {
+  return Reader(bytes).Read();
+}
 
 }  // namespace vemori

@@ -14,7 +14,7 @@ struct RichRun {
   bool bold = false;
   bool italic = false;
   bool underline = false;
-  int halfPoints = 24;  // font size in half points (\fs)
+  int halfPoints = 24;      // font size in half points (\fs)
   std::uint32_t color = 0;  // 0xRRGGBB; 0 also for the automatic colour
   bool operator==(const RichRun&) const = default;
 };
@@ -24,8 +24,8 @@ enum class RichAlign { kLeft, kCenter, kRight, kJustify };
 struct RichParagraph {
   std::vector<RichRun> runs;
   RichAlign align = RichAlign::kLeft;
-  int leftIndent = 0;   // twips
-  int spaceAfter = 0;   // twips
+  int leftIndent = 0;  // twips
+  int spaceAfter = 0;  // twips
   std::string Text() const;
 };
 

@@ -2,12 +2,12 @@
 // covering every message the program shows.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
-#include <unistd.h>
 
 #include "language/language.h"
 #include "language/language_file.h"
@@ -49,10 +49,12 @@ TEST(LanguageFile, DecodesWesternTextAndUtf8) {
   EXPECT_EQ(utf8.Find("Messages", "A"), "café €");
   // A single-byte file is read in the code page its character set names, wherever the
   // "LanguageCharset" line stands.
-  const LanguageFile polish =
-      LanguageFile::Parse("[Translations]\nV.B.Caption=\xA3\xF3" "d\x9F\n[Messages]\nLanguageCharset=238\n");
+  const LanguageFile polish = LanguageFile::Parse(
+      "[Translations]\nV.B.Caption=\xA3\xF3"
+      "d\x9F\n[Messages]\nLanguageCharset=238\n");
   EXPECT_EQ(polish.Find("Translations", "V.B.Caption"), "Łódź");
-  const LanguageFile russian = LanguageFile::Parse("[Messages]\nLanguageCharset=204\nA=\xCC\xE8\xF0\n");
+  const LanguageFile russian =
+      LanguageFile::Parse("[Messages]\nLanguageCharset=204\nA=\xCC\xE8\xF0\n");
   EXPECT_EQ(russian.Find("Messages", "A"), "Мир");
 }
 
@@ -69,7 +71,8 @@ TEST(LanguageFile, DamagedFilesGiveWhatTheyHoldAndNeverMore) {
       {"picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), LanguageFile::State::kNotText,
        std::nullopt},
       {"header without bracket", "[Messages\nA=1\n", LanguageFile::State::kRead, "1"},
-      {"key before any section", "A=1\n[Messages]\nB=2\n", LanguageFile::State::kRead, std::nullopt},
+      {"key before any section", "A=1\n[Messages]\nB=2\n", LanguageFile::State::kRead,
+       std::nullopt},
       {"line without equals", "[Messages]\nA\nA=2\n", LanguageFile::State::kRead, "2"},
       {"truncated", "[Messages]\nA=tr", LanguageFile::State::kRead, "tr"},
       {"long value cut", "[Messages]\nA=" + longValue, LanguageFile::State::kRead,

@@ -67,11 +67,11 @@ TEST(Translator, SetsCaptionsAndHintsByPath) {
       "vemori.label1.CAPTION=Bienvenue dans\n"
       " Vemori . BitBtn1 . Caption = Classique \n"
       "Vemori.BitBtn1.Hint=Le jeu de toujours\n"
-      "Vemori.BitBtn2.Caption=\n"                   // empty: unchanged
-      "Vemori.NoSuchButton.Caption=Rien\n"          // missing component: ignored
-      "Vemori.BitBtn2.Colour=Rouge\n"               // no such property: ignored
-      "HelpForm.BitBtn2.Caption=Imprimer\n"         // another window
-      "Vemori.File1.Caption=&Nouveau\n"             // the menu under its first design's name
+      "Vemori.BitBtn2.Caption=\n"            // empty: unchanged
+      "Vemori.NoSuchButton.Caption=Rien\n"   // missing component: ignored
+      "Vemori.BitBtn2.Colour=Rouge\n"        // no such property: ignored
+      "HelpForm.BitBtn2.Caption=Imprimer\n"  // another window
+      "Vemori.File1.Caption=&Nouveau\n"      // the menu under its first design's name
       "Vemori.NewGame.Caption=Nouvelle partie\n"
       "Vemori.SeeTiles.Caption=Voir les tuiles\n"
       "Vemori.SpeedButton1.Hint=Jeu de paires\n"
@@ -144,10 +144,12 @@ TEST_F(LanguageWindowTest, ChoosingFrenchTurnsTheWindowFrenchAndEnglishTurnsItBa
 
 TEST_F(LanguageWindowTest, OnlyANonEnglishFileSetsTheCharsetAtStart) {
   // An English file naming another character set: the stored font keeps its own at start.
-  WriteBytes(folder_.path() / "Languages" / "English.txt",
-             "[Messages]\r\nLanguageCharset=238\r\n[Translations]\r\nVemori.NewGame.Caption=New!\r\n");
-  WriteBytes(folder_.path() / "Languages" / "Polish.txt",
-             "[Messages]\r\nLanguageCharset=238\r\n[Translations]\r\nVemori.NewGame.Caption=Nowa gra\r\n");
+  WriteBytes(
+      folder_.path() / "Languages" / "English.txt",
+      "[Messages]\r\nLanguageCharset=238\r\n[Translations]\r\nVemori.NewGame.Caption=New!\r\n");
+  WriteBytes(
+      folder_.path() / "Languages" / "Polish.txt",
+      "[Messages]\r\nLanguageCharset=238\r\n[Translations]\r\nVemori.NewGame.Caption=Nowa gra\r\n");
   WritePrefs("English");
   TVemori& english = Open();
   EXPECT_EQ(english.action("NewGame")->text(), "New!");  // translated all the same
@@ -165,9 +167,11 @@ TEST_F(LanguageWindowTest, OnlyANonEnglishFileSetsTheCharsetAtStart) {
 }
 
 TEST_F(LanguageWindowTest, DamagedLanguageFilesLeaveTheTextsEnglish) {
-  WriteBytes(folder_.path() / "Languages" / "Broken.txt", std::string("\x89PNG\0\0\0\0garbage", 15));
+  WriteBytes(folder_.path() / "Languages" / "Broken.txt",
+             std::string("\x89PNG\0\0\0\0garbage", 15));
   WriteBytes(folder_.path() / "Languages" / "Half.txt",
-             "[Messages]\nGame restarted.=" + std::string(4000, 'y') + "\n[Translations\nVemori.NewGame.Caption");
+             "[Messages]\nGame restarted.=" + std::string(4000, 'y') +
+                 "\n[Translations\nVemori.NewGame.Caption");
   WritePrefs("English");
   TVemori& w = Open();
   LanguageEntry("Half")->trigger();
@@ -219,7 +223,8 @@ TEST_F(LanguageWindowTest, TheFirstStartAsksForALanguage) {
 }
 
 // Every caption and hint the windows show, by its language-file path.
-std::vector<std::pair<std::string, QString>> ShownTexts(QObject* form, const std::string& formName) {
+std::vector<std::pair<std::string, QString>> ShownTexts(QObject* form,
+                                                        const std::string& formName) {
   std::vector<std::pair<std::string, QString>> out;
   auto hasLetter = [](const QString& s) {
     return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isLetter(); });
@@ -245,8 +250,8 @@ TEST_F(LanguageWindowTest, ShippedLanguagesCoverEveryCaptionAndHint) {
   for (auto& t : ShownTexts(&about, "AboutBox")) texts.push_back(t);
   ASSERT_GT(texts.size(), 100u);
   for (const char* language : {"English", "French", "German", "Spanish"}) {
-    const LanguageFile file =
-        LanguageFile::Load(fs::path(VEMORI_DATA_DIR) / "Languages" / (std::string(language) + ".txt"));
+    const LanguageFile file = LanguageFile::Load(fs::path(VEMORI_DATA_DIR) / "Languages" /
+                                                 (std::string(language) + ".txt"));
     std::string missing;
     for (const auto& [path, english] : texts) {
       const auto value = file.Find("Translations", path);
@@ -334,25 +339,29 @@ TEST_F(HelpWindowTest, TheTilesetSheetHoldsEveryFaceInItsCell) {
   for (int face = 1; face <= 43; ++face) {
     const QPoint c = FaceCell(face);
     for (int y = 0; y < 50; ++y)
-      for (int x = 0; x < 40; ++x) tileset.setPixelColor(c.x() * 40 + x, c.y() * 50 + y, colour(face));
+      for (int x = 0; x < 40; ++x)
+        tileset.setPixelColor(c.x() * 40 + x, c.y() * 50 + y, colour(face));
   }
   TileSheets sheets;
   SheetSettings settings;
   settings.stretch = false;
   settings.romanized = false;
   ASSERT_TRUE(sheets.ChangeTexture(tileset, QSize(1000, 1000), settings));
-  const QImage sheet = DrawTilesetSheet(QImage(), &sheets, [](const char* s) { return QString(s); }, QFont());
+  const QImage sheet = DrawTilesetSheet(
+      QImage(), &sheets, [](const char* s) { return QString(s); }, QFont());
   EXPECT_EQ(sheet.size(), QSize(593, 353));
   const std::pair<int, QPoint> corners[] = {
-      {1, {10, 34}},   {9, {370, 34}},  {10, {10, 114}}, {27, {370, 194}}, {28, {10, 274}},
-      {31, {145, 274}}, {32, {235, 274}}, {35, {370, 274}}, {39, {440, 34}}, {40, {485, 34}},
+      {1, {10, 34}},    {9, {370, 34}},   {10, {10, 114}},  {27, {370, 194}}, {28, {10, 274}},
+      {31, {145, 274}}, {32, {235, 274}}, {35, {370, 274}}, {39, {440, 34}},  {40, {485, 34}},
       {41, {440, 114}}, {42, {485, 114}}, {36, {440, 194}}, {38, {530, 194}}};
   for (const auto& [face, corner] : corners) {
     EXPECT_EQ(SheetCell(face), QRect(corner, QSize(40, 50))) << face;
     const QColor shown = sheet.pixelColor(corner + QPoint(20, 25));
     const QColor want = sheets.normal().pixelColor(sheets.FaceCellRect(face).center());
     EXPECT_LE(std::abs(shown.red() - want.red()) + std::abs(shown.green() - want.green()) +
-                  std::abs(shown.blue() - want.blue()), 12) << "face " << face;
+                  std::abs(shown.blue() - want.blue()),
+              12)
+        << "face " << face;
   }
   EXPECT_TRUE(SheetCell(43).isEmpty());
   EXPECT_EQ(sheet.pixelColor(424, 200), QColor(Qt::black));  // the dividing line
@@ -406,7 +415,10 @@ TEST(RichText, DamagedPagesGiveWhatStoodBeforeTheDamage) {
   EXPECT_EQ(ReadRichText("{\\rtf1 cut in the mid").PlainText(), "cut in the mid\n");
   EXPECT_EQ(ReadRichText("{\\rtf1 a}}}}} b").PlainText(), "a\n");
   EXPECT_EQ(ReadRichText("{\\rtf1 x\\'4").PlainText(), "x\n");
-  EXPECT_EQ(ReadRichText("{\\rtf1 \\fs99999999999999999 big\\u-4000000000? \\cf77 c}").PlainText().substr(0, 3), "big");
+  EXPECT_EQ(ReadRichText("{\\rtf1 \\fs99999999999999999 big\\u-4000000000? \\cf77 c}")
+                .PlainText()
+                .substr(0, 3),
+            "big");
   std::string deep = "{\\rtf1 ";
   for (int i = 0; i < 100000; ++i) deep += "{\\b ";
   deep += "deep";
@@ -440,7 +452,8 @@ TEST(AboutBox, TheTitleSwaysUntilTheBoxCloses) {
   // The title is written in red over the background.
   bool red = false;
   for (int x = 52; x < 300 && !red; ++x)
-    for (int y = 52; y < 110 && !red; ++y) red = box.titlePicture().pixelColor(x, y) == QColor(Qt::red);
+    for (int y = 52; y < 110 && !red; ++y)
+      red = box.titlePicture().pixelColor(x, y) == QColor(Qt::red);
   EXPECT_TRUE(red);
   box.show();
   EXPECT_TRUE(box.animating());
@@ -466,7 +479,8 @@ TEST_F(LanguageWindowTest, HelpAndAboutOpenFromTheMenusAndPause) {
   QStringList order;
   for (QAction* a : w.findChild<QMenu*>("Help1")->actions())
     order << (a->isSeparator() ? "-" : a->objectName());
-  EXPECT_EQ(order, QStringList({"Contents1", "WhatsNew1", "Problems1", "-", "HallOfFame1", "About1"}));
+  EXPECT_EQ(order,
+            QStringList({"Contents1", "WhatsNew1", "Problems1", "-", "HallOfFame1", "About1"}));
   w.engine().NewGame();
   ASSERT_EQ(w.engine().mode, ScreenMode::smSolitaire);
   w.engine().opt.PauseFocus = true;
@@ -474,7 +488,8 @@ TEST_F(LanguageWindowTest, HelpAndAboutOpenFromTheMenusAndPause) {
   int page = -1;
   QTimer::singleShot(100, [&] {
     during = w.engine().mode;
-    if (auto* h = qobject_cast<HelpWindow*>(QApplication::activeModalWidget())) page = h->currentPage();
+    if (auto* h = qobject_cast<HelpWindow*>(QApplication::activeModalWidget()))
+      page = h->currentPage();
     if (QWidget* m = QApplication::activeModalWidget()) m->close();
   });
   w.action("Problems1")->trigger();

@@ -34,7 +34,7 @@ LanguageChooser::LanguageChooser(const QStringList& captions, int checked, QWidg
   layout->addWidget(ok, 0, Qt::AlignHCenter);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-  resize(260, 240);
+  setFixedSize(260, 240);
   if (QScreen* s = screen()) {
     const QRect g = s->geometry();
     move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);

@@ -52,7 +52,8 @@ QTabWidget* TabsHolding(QWidget* page) {
 
 std::vector<QString> SplitPath(std::string_view path) {
   std::vector<QString> pieces;
-  for (const QString& piece : QString::fromUtf8(path.data(), static_cast<int>(path.size())).split('.'))
+  for (const QString& piece :
+       QString::fromUtf8(path.data(), static_cast<int>(path.size())).split('.'))
     pieces.push_back(piece.trimmed());
   return pieces;
 }
@@ -67,7 +68,8 @@ QObject* FindComponent(QObject* root, const QString& name) {
 }
 
 QString CaptionOf(const QObject* object) {
-  if (auto* a = qobject_cast<const QAction*>(object)) return a->isSeparator() ? QString() : a->text();
+  if (auto* a = qobject_cast<const QAction*>(object))
+    return a->isSeparator() ? QString() : a->text();
   if (auto* m = qobject_cast<const QMenu*>(object)) return m->title();
   if (auto* b = qobject_cast<const QAbstractButton*>(object)) return b->text();
   if (auto* l = qobject_cast<const QLabel*>(object)) return l->text();
@@ -136,16 +138,19 @@ bool SetTextProperty(QObject* object, std::string_view property, const QString& 
 
 int TranslateWindow(QObject* form, std::string_view formName, const LanguageFile& file) {
   if (!form) return 0;
-  const QString formFolded = QString::fromUtf8(formName.data(), static_cast<int>(formName.size())).trimmed();
+  const QString formFolded =
+      QString::fromUtf8(formName.data(), static_cast<int>(formName.size())).trimmed();
   int applied = 0;
   for (const auto& [path, value] : file.Entries("Translations")) {
     if (value.empty()) continue;
     const std::vector<QString> pieces = SplitPath(path);
     if (pieces.size() < 3 || pieces.front().compare(formFolded, Qt::CaseInsensitive) != 0) continue;
     QObject* target = form;
-    for (std::size_t i = 1; target && i + 1 < pieces.size(); ++i) target = FindComponent(target, pieces[i]);
+    for (std::size_t i = 1; target && i + 1 < pieces.size(); ++i)
+      target = FindComponent(target, pieces[i]);
     if (!target || target == form) continue;
-    if (SetTextProperty(target, pieces.back().toStdString(), QString::fromStdString(value))) ++applied;
+    if (SetTextProperty(target, pieces.back().toStdString(), QString::fromStdString(value)))
+      ++applied;
   }
   return applied;
 }

@@ -162,8 +162,7 @@ void TVemori::LanguageClick(QAction* entry) {
   if (!entry) return;
   for (QAction* a : languageMenu_->actions()) a->setChecked(a == entry);
   engine_.opt.Language = entry->text().toStdString();
-  const std::filesystem::path path =
-      folder_ / "Languages" / (entry->text() + ".txt").toStdString();
+  const std::filesystem::path path = folder_ / "Languages" / (entry->text() + ".txt").toStdString();
   engine_.lang.SetFile(path);
   const LanguageFile& file = engine_.lang.Contents();
   TranslateWindow(this, kFormName, file);
