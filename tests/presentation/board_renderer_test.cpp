@@ -316,7 +316,7 @@ TEST(RefreshRectTest, ClassicMarginsForClassicTiles) {
   EXPECT_TRUE(BoardRenderer::TileRefreshRect(big, c, true).contains(TileBox(big, c)));
 }
 
-TEST(ShowFondTest, CopiesTheBareBackground) {
+TEST(ShowBackgroundTest, CopiesTheBareBackground) {
   TileSheets sheets;
   Background bg;
   bg.SetSolid({50, 40}, 0x123456, true);

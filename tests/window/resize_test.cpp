@@ -34,9 +34,18 @@ TEST_F(ResizeTest, EverySizeLeavesTheBoardOrTheWelcomeScreen) {
     w.resize(s);
     QTest::qWait(80);
     EXPECT_FALSE(Black({5, 5})) << "game, " << s.width();
+    // A tile counts as drawn when most of a few points across its face are not black (its
+    // picture may well be black in places).
     int seen = 0;
-    for (int t = 1; t <= 144; ++t)
-      if (w.engine().board.OnBoard(t) && !Black(TilePoint(t))) ++seen;
+    const int dx = w.engine().geo.tileWidth / 4, dy = w.engine().geo.tileHeight / 4;
+    for (int t = 1; t <= 144; ++t) {
+      if (!w.engine().board.OnBoard(t)) continue;
+      const QPoint c = TilePoint(t);
+      int lit = 0;
+      for (QPoint d : {QPoint(0, 0), QPoint(-dx, -dy), QPoint(dx, -dy), QPoint(-dx, dy), QPoint(dx, dy)})
+        if (!Black(c + d)) ++lit;
+      if (lit >= 3) ++seen;
+    }
     EXPECT_EQ(seen, w.engine().board.tilesLeft) << s.width();
   }
   // Hiding the toolbar and the status bar changes the playing area as well.

@@ -174,6 +174,7 @@ void TVemori::Init() {
   BuildMenus();
   BuildToolbar();
   BuildStatusBar();
+  BuildHelpCommands();
 
   Splashing(Tr("Loading files..."));
   try {
@@ -202,6 +203,7 @@ void TVemori::Init() {
   }
   engine_.hall = ReadHallOfFame(hallIni_, engine_.layouts.names);
   BuildResourceMenus();
+  SetUpLanguages();
 
   Splashing(Tr("Initializing..."));
   try {
@@ -240,6 +242,7 @@ void TVemori::Init() {
 
 void TVemori::FormShow() {
   if (engine_.mode != smNone || engine_.startupPending || startupFailed_) return;
+  TranslateAtStart();
   Splashing(Tr("Translating..."), 10);
   SetTextStyle();
   engine_.layouts.title = engine_.Tr("External Layout");

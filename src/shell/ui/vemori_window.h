@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -97,6 +98,16 @@ class TVemori : public QMainWindow, public Host {
   void Exit1Click();
   void Redraw1Click();
 
+  // Languages, help and the About box (vemori_help.cpp).
+  // Asks for a language on the very first start; answers the chosen caption or nothing.
+  // Tests put their own answer here.
+  using LanguageQuestion = std::function<QString(const QStringList& captions, int checked)>;
+  static LanguageQuestion& FirstStartQuestion();
+  void LanguageClick(QAction* entry);
+  void CallHelp(int page);
+  void About1Click();
+  QString LanguageFileName() const;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -112,6 +123,13 @@ class TVemori : public QMainWindow, public Host {
   void FinishInit();
   void FormCloseQuery();
   void WriteFiles();
+
+  // Languages, help and the About box (vemori_help.cpp).
+  void SetUpLanguages();     // after the Language menu is filled: first-start choice
+  void BuildHelpCommands();  // the help entries of the menus and the toolbar
+  void TranslateAtStart();   // FormShow's translation
+  void ApplyCharset(int charset);
+  void UpdateScreenText();
 
   // Building the window.
   void BuildMenus();
