@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The game on a desktop with a window manager (openbox on a private Xvfb): started maximised,
+# a game dealt, the window resized, full screen on and off, the toolbar, the status bar and the
+# Hall of Fame panel hidden and shown again. After every change the screenshot of the window
+# must hold a complete picture: hardly any pure black pixel. Screenshots are kept.
+set -euo pipefail
+program_dir=$1
+shots=${2:-/tmp/vemori-desktop-shots}
+here=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$shots"
+work=$(mktemp -d /tmp/vemori-desktop-XXXXXX)
+xvfb_pid=""
+wm_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "desktop e2e: $*" >&2; exit 1; }
+
+for tool in openbox wmctrl; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup installs it)"
+done
+cp -r "$program_dir"/. "$work/"
+rm -rf "$work/Savegame" "$work"/*.ini
+printf '[Vemori]\r\nCurrentVersion=Vemori 8.42\r\nLanguage=English\r\nMaximize=1\r\nAnimateTiles=0\r\nPlayMusic=0\r\n' > "$work/Vemori.ini"
+
+display=""
+for n in $(seq 121 160); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || fail "no free display number"
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+openbox --sm-disable >/dev/null 2>&1 &
+wm_pid=$!
+sleep 1
+
+"$work/vemori" >"$work/game.log" 2>&1 &
+game_pid=$!
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name '^Vemori 8.42$' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start: $(cat "$work/game.log")"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no game window"
+sleep 2
+
+step=0
+check() {
+  local what=$1
+  step=$((step + 1))
+  sleep 1.2
+  local shot="$shots/$step-$what.png"
+  import -window root "$shot"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  # The window's own rectangle, within the screen.
+  local x=$(( X < 0 ? 0 : X )) y=$(( Y < 0 ? 0 : Y ))
+  local w=$(( X + WIDTH > 1280 ? 1280 - x : WIDTH )) h=$(( Y + HEIGHT > 800 ? 800 - y : HEIGHT ))
+  local share
+  share=$(python3 "$here/black_share.py" "$shot" "$x" "$y" "$w" "$h")
+  echo "desktop e2e: $what: ${WIDTH}x${HEIGHT}, black share $share"
+  python3 -c "import sys; sys.exit(0 if float('$share') < 0.2 else 1)" ||
+    fail "$what leaves a black playing area (share $share, see $shot)"
+}
+key() {
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+  xdotool key "$1"
+}
+
+check maximised-welcome
+key F2
+check game-dealt
+wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+check unmaximised
+xdotool windowsize "$window" 900 640
+check resized
+xdotool windowsize "$window" 1100 760
+check resized-again
+key Insert
+check full-screen
+key Insert
+check full-screen-off
+for toggle in ctrl+t ctrl+b ctrl+f; do
+  key "$toggle"
+  check "hidden-$toggle"
+  key "$toggle"
+  check "shown-$toggle"
+done
+key Escape
+for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "Escape did not close the window"
+game_pid=""
+echo "e2e: 1 passed, 0 failed"
