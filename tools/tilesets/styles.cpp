@@ -5,8 +5,9 @@ namespace tilesets {
 
 Style IvoryStyle() {
   Style s;
-  s.faceLight = QColor(0xFC, 0xF8, 0xEC);
-  s.faceDark = QColor(0xEC, 0xE1, 0xC6);
+  // A warm ivory well below white, so that the hint's lightening shows on the whole face.
+  s.faceLight = QColor(0xE8, 0xDD, 0xC2);
+  s.faceDark = QColor(0xD6, 0xC7, 0xA2);
   s.edge = QColor(0x8A, 0x7A, 0x58);
   s.bevelLight = QColor(0xFF, 0xFF, 0xFA);
   s.bevelDark = QColor(0xD4, 0xC6, 0xA3);
@@ -28,8 +29,8 @@ Style IvoryStyle() {
 
 Style JadeStyle() {
   Style s;
-  s.faceLight = QColor(0x2C, 0x86, 0x67);
-  s.faceDark = QColor(0x0E, 0x47, 0x35);
+  s.faceLight = QColor(0x62, 0xC0, 0x9C);
+  s.faceDark = QColor(0x42, 0x9E, 0x7E);
   s.veins = QColor(0xC8, 0xFF, 0xE6, 16);
   s.edge = QColor(0x05, 0x22, 0x18);
   s.bevelLight = QColor(0x6B, 0xC2, 0xA0);
@@ -54,7 +55,7 @@ Style BoldStyle() {
   Style s;
   s.flat = true;
   s.weight = 1.7;
-  s.faceLight = s.faceDark = QColor(0xFF, 0xFF, 0xFF);
+  s.faceLight = s.faceDark = QColor(0xE2, 0xE2, 0xDC);
   s.edge = QColor(0x2A, 0x2A, 0x2A);
   s.bevelLight = QColor(0xFF, 0xFF, 0xFF);
   s.bevelDark = QColor(0xD8, 0xD8, 0xD8);

@@ -139,3 +139,42 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
+
+namespace tilesets {
+namespace {
+
+// The game lightens a face for a hint (each channel x 1.18, at most 255) and darkens it for a
+// pick (x 0.78). On a face that is nearly white the hint changes almost nothing, so every look
+// keeps the ground of its faces (measured on the blank face) dark enough for both to show: at
+// least this many levels on average.
+constexpr double kMinimumHintChange = 22;
+constexpr double kMinimumPickChange = 25;
+
+TEST(SheetContrast, HintAndPickDifferClearlyFromTheNormalFaceInEveryLook) {
+  const std::pair<const char*, Style> looks[] = {
+      {"Ivory", IvoryStyle()}, {"Jade", JadeStyle()}, {"Bold", BoldStyle()}};
+  for (const auto& [name, style] : looks) {
+    double light = 0, dark = 0;
+    long samples = 0;
+    for (int face : {kBlankFace}) {
+      const QImage img = PaintFace(style, face, 72, 90).convertToFormat(QImage::Format_RGB32);
+      for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+          const QRgb p = img.pixel(x, y);
+          for (int v : {qRed(p), qGreen(p), qBlue(p)}) {
+            light += std::min(255, (v * 118 + 50) / 100) - v;
+            dark += v - (v * 78 + 50) / 100;
+            ++samples;
+          }
+        }
+    }
+    light /= static_cast<double>(samples);
+    dark /= static_cast<double>(samples);
+    std::printf("%s: hint %.1f, pick %.1f levels\n", name, light, dark);
+    EXPECT_GE(light, kMinimumHintChange) << name;
+    EXPECT_GE(dark, kMinimumPickChange) << name;
+  }
+}
+
+}  // namespace
+}  // namespace tilesets
