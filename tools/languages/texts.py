@@ -329,3 +329,6 @@ Free to play, free to share.|Libre de jouer, libre de partager.|Frei zum Spielen
 This language file cannot be read; the texts stay in English:|Ce fichier de langue est illisible ; les textes restent en anglais :|Diese Sprachdatei ist nicht lesbar; die Texte bleiben englisch:|Este archivo de idioma no se puede leer; los textos siguen en inglés:
 Welcome to Vemori !|Bienvenue dans Vemori !|Willkommen bei Vemori !|¡Bienvenido a Vemori!
 """
+# Editor and chooser
+TABLE += r"""Tiles left|Tuiles restantes|Verbleibende Steine|Fichas restantes
+"""
