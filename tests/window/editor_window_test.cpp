@@ -160,8 +160,13 @@ TEST_F(EditorWindowTest, TheChooserPlaysALayoutAndKeepsTheFavourites) {
   Trigger("ShowFave");
   EXPECT_FALSE(w.action("Layout" + std::to_string(e.LayoutIndex("Arena")))->isVisible());
   EXPECT_TRUE(w.action("Layout" + std::to_string(e.LayoutIndex("Pyramid")))->isVisible());
+  // A layout chosen otherwise (the Hall of Fame's "Launch") shows while it is the current one.
+  QAction* arena = w.action("Layout" + std::to_string(e.LayoutIndex("Arena")));
+  arena->trigger();
+  EXPECT_TRUE(arena->isVisible());
+  EXPECT_TRUE(arena->isChecked());
   w.action("Layout" + std::to_string(e.LayoutIndex("Traditional")))->trigger();
-  EXPECT_TRUE(w.action("Layout" + std::to_string(e.LayoutIndex("Traditional")))->isChecked());
+  EXPECT_FALSE(arena->isVisible());
 }
 
 TEST_F(EditorWindowTest, TheExtendedChooserOpensQuicklyOverFiveHundredLayouts) {

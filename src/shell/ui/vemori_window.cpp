@@ -1087,6 +1087,7 @@ void TVemori::Redraw1Click() {
 void TVemori::LoadlayoutClick(int index) {
   Run([&] { engine_.LoadLayout(index); });
   UpdateChecks();
+  ShowLayouts();  // the current layout stays in the menu with favourites only
 }
 
 void TVemori::SetMainFontClick() {
