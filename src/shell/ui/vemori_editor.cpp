@@ -125,6 +125,8 @@ void TVemori::OpenLayoutEditor(bool editCurrent) {
   }
   for (QAction* a : editorActions_) a->setEnabled(true);
   menuBar_->hide();
+  for (QAction* a : editorMenu_->actions())
+    if (auto* m = qobject_cast<TitledMenu*>(a->menu())) m->SetStripShown(engine_.opt.CoolMenu);
   editorMenu_->show();
   tools_->hide();
   editorBar_->show();
