@@ -195,7 +195,7 @@ std::string SafeLayoutFileName(const std::string& chosen) {
 
 namespace {
 
-// The layout's file (Part of saving): asks for a name when there is none yet. Returns false when
+// The file a layout is saved to: asks for a name when there is none yet. Returns false when
 // the player cancelled.
 bool ChooseLayoutFile(Engine& e, std::string& path) {
   const std::filesystem::path folder = e.programFolder / "Layouts";
