@@ -21,6 +21,7 @@
 #include "board/board.h"
 #include "board/layout_file.h"
 #include "board/random.h"
+#include "editor/editor_state.h"
 #include "games/solitaire/winnable_watch.h"
 
 namespace vemori {
@@ -123,6 +124,7 @@ class Engine {
 
   // ---- The games' own state, plain data read and changed by their rules ----
   TileBoardPlay play;
+  EditorState editor;  // the layout editor (src/editor/)
   // The pairs of the last winnable deal in the order they were peeled: removing them in this
   // order clears the board. Empty after a plain deal.
   std::vector<CellPos> dealOrder;

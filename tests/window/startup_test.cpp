@@ -66,7 +66,8 @@ TEST_F(StartupTest, MenusHoldTheirEntriesInOrder) {
                          "-", "&Pause", "Shu&ffle", "&Stop", "&Restart", "-", "&Player Name",
                          "Vertical Variation"}));
   const QStringList layouts = entries("Layout1");
-  EXPECT_EQ(layouts, (QStringList{"Arena", "Pyramid", "Traditional"}));
+  EXPECT_EQ(layouts, (QStringList{"Select Layout", "Create Layout", "Edit Layout", "-", "Arena",
+                                  "Pyramid", "Traditional"}));
   struct Key { const char* action; const char* key; };
   for (Key k : {Key{"LoadGame", "Ctrl+L"}, {"SaveGame", "Ctrl+S"}, {"RandomSolitaireGame1", "F2"},
                 {"NewSpecificGame1", "Ctrl+F2"}, {"TwoPlayers1", "Shift+F2"}, {"Exit1", "Ctrl+C"},

@@ -95,6 +95,13 @@ MAIN_CAPTIONS = [
     ("Label22", "Next"), ("Label23", "Score"), ("Label24", "Tiles removed"), ("Label25", "Level"),
     ("LabelLayout", "Layout Name"), ("Label30", "Free Tiles"), ("Label3", "Tiles"),
     ("Label4", "Needed"),
+    # the Layout menu's first entries, the right-click menu's "Layout" and the editor menu
+    ("SelectLayout1", "Select Layout"), ("CreateLayout1", "Create Layout"),
+    ("Editlayout1", "Edit Layout"), ("PopupLayout", "Layout"),
+    ("Exit2", "Exit"), ("Saveandexit1", "Save"), ("Saveas1", "Save as..."), ("Tryit1", "Try it"),
+    ("Cancel2", "Exit"), ("MoveBoard1", "Move Board"), ("Movetoleft1", "Move to left <"),
+    ("Movetoright1", "Move to right >"), ("Movetotop1", "Move to top /\\"),
+    ("Movetobottom1", "Move to bottom \\/"),
 ]
 MAIN_HINTS = [
     ("ExplorerButton1", "New game"), ("ExplorerButton2", "Undo move"),

@@ -335,3 +335,6 @@ Winnable|Gagnable|Gewinnbar|Ganable
 Not winnable any more|Plus gagnable|Nicht mehr gewinnbar|Ya no se puede ganar
 Back to the last position that can be won.|Retour à la dernière position gagnable.|Zurück zur letzten gewinnbaren Stellung.|De vuelta a la última posición ganable.
 """
+# Editor and chooser
+TABLE += r"""Tiles left|Tuiles restantes|Verbleibende Steine|Fichas restantes
+"""

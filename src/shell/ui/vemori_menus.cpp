@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "chooser/layout_chooser.h"
 #include "shell/ui/titled_menu.h"
 #include "shell/ui/vemori_window.h"
 #include "shell/ui/window_parts.h"
@@ -509,7 +510,7 @@ void TVemori::BuildResourceMenus() {
     tilesetItems_.push_back(a);
   }
 
-  // Layout: the layouts (the chooser and the editor add their entries above them).
+  // Layout: the layouts, after "Select Layout", "Create Layout" and "Edit Layout".
   for (std::size_t i = 0; i < files_.layouts.size(); ++i) {
     const int index = static_cast<int>(i) + 1;
     QAction* a = AddCommand(layoutMenu_, "Layout" + std::to_string(index), "", {},
@@ -549,19 +550,17 @@ void TVemori::BuildResourceMenus() {
 
 void TVemori::ShowLayouts() {
   // With favourites only, the other layouts stay in the menu but are hidden.
-  for (std::size_t i = 0; i < layoutItems_.size(); ++i) {
-    const std::string& name = files_.layouts[i].name;
-    const bool favourite =
-        std::find(favourites_.begin(), favourites_.end(), name) != favourites_.end();
-    layoutItems_[i]->setVisible(!engine_.opt.ShowFave || favourite ||
-                                static_cast<int>(i) + 1 == engine_.layouts.checked);
-  }
+  const std::vector<bool> visible = VisibleLayouts(engine_.layouts.names, favourites_,
+                                                   engine_.opt.ShowFave, engine_.layouts.checked);
+  for (std::size_t i = 0; i < layoutItems_.size() && i < visible.size(); ++i)
+    layoutItems_[i]->setVisible(visible[i]);
 }
 
 void TVemori::ApplyOptionsToWindow() {
   const Options& opt = engine_.opt;
   if (tools_) {
-    tools_->setVisible(opt.ShowToolbar);
+    // The editor panel stands in for the toolbar while a layout is edited.
+    tools_->setVisible(opt.ShowToolbar && (!editorBar_ || editorBar_->isHidden()));
     if (opt.CoolToolbar) {
       tools_->setStyleSheet(
           "QToolBar#Tools { border: none; background-image: url(:/pictures/toolbar_back.png);"

@@ -175,6 +175,7 @@ void TVemori::Init() {
   BuildToolbar();
   BuildStatusBar();
   BuildHelpCommands();
+  BuildLayoutCommands();
 
   Splashing(Tr("Loading files..."));
   try {
@@ -657,6 +658,10 @@ void TVemori::GameMouseUp(Qt::MouseButton button, QPoint p) {
     popup_->popup(playArea_->mapToGlobal(p));
     return;
   }
+  if (engine_.mode == smEditor) {
+    Run([&] { EditorMouseUp(b, p); });
+    return;
+  }
   Run([&] { engine_.BoardMouseUp(b, p.x(), p.y()); });
 }
 
@@ -665,6 +670,7 @@ void TVemori::GameMouseMove(QPoint p) {
   if (!renderer_ || sheets_.empty()) return;
   const HoverOutcome o = BoardHover(engine_, hover_, marks_, p.x(), p.y());
   if (o.clearHover || o.newHover) engine_.SetHoverTile(o.clearHover, o.newHover);
+  ApplyEditorCursor(o);
   if (GameView* view = CurrentView()) view->MouseMove(p);
   if (o.currentTile != CurrentTileChange::None && engine_.opt.ShowHallOfFame) {
     currentTile_ = o.currentTile == CurrentTileChange::Show ? o.currentTileNumber : 0;
@@ -1050,6 +1056,7 @@ void TVemori::Redraw1Click() {
 void TVemori::LoadlayoutClick(int index) {
   Run([&] { engine_.LoadLayout(index); });
   UpdateChecks();
+  ShowLayouts();  // the current layout stays in the menu with favourites only
 }
 
 void TVemori::SetMainFontClick() {
