@@ -34,6 +34,9 @@ QImage PaintPause();   // 156 x 61, lettering on transparency
 // The pieces of Clicks, Slider and Hashira, 38 x 38, kind 1..7.
 QImage PaintPieceImage(int kind);
 
+// Hashira's score pop-up: the digit 0..9, 20 x 22 with alpha.
+QImage PaintScoreDigit(int digit);
+
 // Decorative pictures of the Hall of Fame panel, 92 x 166: set 'a' or 'b',
 // number 0..18.
 QImage PaintMascot(char set, int number);

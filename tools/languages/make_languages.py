@@ -93,7 +93,11 @@ MAIN_CAPTIONS = [
     ("Label22", "Next"), ("Label23", "Score"), ("Label24", "Tiles removed"), ("Label25", "Level"),
     ("LabelLayout", "Layout Name"), ("Label30", "Free Tiles"), ("Label3", "Tiles"),
     ("Label4", "Needed"),
-]
+    # Hashira: its "&New" entry, its options and the start-level menu
+    ("Hashira1", "Hashira"), ("ShowNext", "Show Next Tiles"),
+    ("AnimateHashira", "Animate Background in Hashira"),
+    ("AnimateChain", "Animate Chain Reactions in Hashira"),
+] + [(f"StartAtLevel{n}", f"Start at Level {n}") for n in range(1, 11)]
 MAIN_HINTS = [
     ("ExplorerButton1", "New game"), ("ExplorerButton2", "Undo move"),
     ("ExplorerButton3", "Show possible moves"), ("ShuffleButton", "Shuffle tiles"),

@@ -133,6 +133,8 @@ class TVemori : public QMainWindow, public Host {
 
   // Building the window.
   void BuildMenus();
+  void BuildStartLevelMenu();
+  void StartLevelClick();
   QMenu* NewMenu(const char* caption);
   void BuildToolbar();
   void BuildStatusBar();
@@ -219,6 +221,7 @@ class TVemori : public QMainWindow, public Host {
   QLabel* statusText_ = nullptr;
   QProgressBar* loadingBar_ = nullptr;  // inside the status text while tiles are prepared
   QMenu* popup_ = nullptr;
+  QMenu* startLevelMenu_ = nullptr;
   QMenu* musicMenu_ = nullptr;
   QMenu* backgroundMenu_ = nullptr;
   QMenu* tilesetMenu_ = nullptr;
