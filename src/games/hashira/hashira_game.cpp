@@ -1,6 +1,8 @@
 // Hashira's facts for the window, its start, its keys and its step on the 12 ms timer.
 #include "games/hashira/hashira_game.h"
 
+#include <algorithm>
+
 #include "games/hashira/hashira_rules.h"
 #include "scores/hall_of_fame.h"
 #include "shell/engine.h"
@@ -8,6 +10,13 @@
 namespace vemori {
 
 using enum ScreenMode;
+
+namespace {
+
+constexpr int kHighestStartLevel = 10;
+constexpr double kSlowestBaseSpeed = 0.5, kFastestBaseSpeed = 3;
+
+}  // namespace
 
 const GameInfo& HashiraGame::Info() const {
   static const GameInfo info{
@@ -33,6 +42,8 @@ void HashiraGame::Start(Engine& e, int level) const {
   // The welcome picture, the welcome button and the menu entry choose the board; "New Game"
   // keeps it.
   if (level != kKeepLevel) e.boardNumber = boards::kHashira;
+  // The menu offers levels 1..10; a damaged preferences file may hold anything.
+  e.opt.StartLevel = std::clamp(e.opt.StartLevel, 1, kHighestStartLevel);
   e.Reseed();
   StartHashira(e.hashira, e.opt.StartLevel, e.rng);
   e.ResetPauseCaptions();
@@ -54,7 +65,9 @@ void HashiraGame::KeyUp(Engine& e, GameKey) const { HashiraKeyUp(e.hashira); }
 
 void HashiraGame::FastTick(Engine& e) const {
   if (e.play.gameOverPending) return;
-  const HashiraSettings settings{e.opt.SpeedFall, e.opt.AnimateChain, e.opt.AnimateHashira};
+  // The base speed is one of the four menu speeds, whatever the preferences file held.
+  const double base = std::clamp(e.opt.SpeedFall, kSlowestBaseSpeed, kFastestBaseSpeed);
+  const HashiraSettings settings{base, e.opt.AnimateChain, e.opt.AnimateHashira};
   const HashiraStepResult r = HashiraStep(e.hashira, e.clock.elapsedSeconds, e.rng, settings);
   if (r.landed) e.host().PlaySound(Sound::Select);
   if (r.matched) e.host().PlaySound(Sound::Done);

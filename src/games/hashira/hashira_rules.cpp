@@ -2,6 +2,7 @@
 // column, the falling column; then the match check with its chain multiplier.
 #include "games/hashira/hashira_rules.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vemori {
@@ -114,7 +115,9 @@ void HashiraKeyDown(HashiraState& s, GameKey key) {
 void HashiraKeyUp(HashiraState& s) { s.right = s.left = s.up = s.down = false; }
 
 double LevelSpeed(const HashiraState& s, double baseSpeed) {
-  return baseSpeed * (0.4 + 0.1 * (s.removed / kRemovedPerLevel));
+  // Beyond one row per tick a column would pass over the cell it should land on.
+  return std::min(baseSpeed * (0.4 + 0.1 * (s.removed / kRemovedPerLevel)),
+                  static_cast<double>(kCell));
 }
 
 int HashiraMatch(HashiraState& s, int& score) {

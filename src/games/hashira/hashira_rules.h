@@ -42,7 +42,7 @@ struct HashiraStepResult {
   bool gameOver = false;    // the third column's top cell is taken: no column can enter
 };
 
-// The level speed: base x (0.4 + 0.1 x (level - 1)).
+// The level speed: base x (0.4 + 0.1 x (level - 1)), at most one row per tick.
 double LevelSpeed(const HashiraState& s, double baseSpeed);
 
 // The match check after a landing or a completed fall: marks every line of three or more,

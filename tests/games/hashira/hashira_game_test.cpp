@@ -148,6 +148,25 @@ TEST_F(HashiraGameTest, PauseAndFocusLossFreezeTheGameAndReleaseTheKeys) {
                    before.pieces[static_cast<std::size_t>(before.count)].y + 0.4);
 }
 
+TEST_F(HashiraGameTest, StartLevelAndSpeedOutsideTheMenusChoicesAreBroughtIntoRange) {
+  struct Case {
+    int startLevel;
+    double speedFall;
+    int level;
+    double speed;
+  } cases[] = {{0, 1, 1, 0.4}, {-7, 0.5, 1, 0.2}, {1000000, 3, 10, 3.9}, {2, 250, 2, 1.5},
+               {1, 0.1, 1, 0.2}};
+  for (const Case& c : cases) {
+    engine.opt.StartLevel = c.startLevel;
+    engine.opt.SpeedFall = c.speedFall;
+    engine.StartGame(Hashira(), boards::kHashira);
+    EXPECT_EQ(engine.hashira.Level(), c.level) << c.startLevel;
+    EXPECT_EQ(engine.opt.StartLevel, c.level);
+    engine.FastTick();
+    EXPECT_DOUBLE_EQ(engine.hashira.fallSpeed, c.speed) << c.startLevel << " " << c.speedFall;
+  }
+}
+
 TEST_F(HashiraGameTest, NewGameAfterTheEndStartsHashiraAgain) {
   engine.StartGame(Hashira(), boards::kHashira);
   BlockTheEntry();

@@ -171,6 +171,8 @@ TEST(HashiraLevels, SpeedFollowsTheLevelAndDownDropsAtEight) {
       {1, 0, 1, 1, 0.4},   {1, 29, 1, 1, 0.4},  {1, 30, 1, 2, 0.5},  {10, 0, 1, 10, 1.3},
       {5, 0, 1, 5, 0.8},   {5, 30, 1, 6, 0.9},  {5, 30, 0.5, 6, 0.45}, {1, 0, 3, 1, 1.2},
       {3, 95, 2, 6, 1.8},
+      // Far beyond any level played, a column still falls at most one row per tick.
+      {10, 3000, 3, 110, 32},
   };
   for (const Case& c : cases) {
     HashiraState s;
@@ -282,6 +284,24 @@ TEST(HashiraLanding, AColumnBesideTheWellTopKeepsTwoPiecesAboveIt) {
   int points = 0;
   EXPECT_EQ(HashiraMatch(t, points), 3);
   EXPECT_EQ(points, 500);
+}
+
+TEST(HashiraLanding, PiecesAboveTheWellFallWhenTheLineBelowThemGoes) {
+  // The first column is full; a line along the top row takes its top piece, and the two pieces
+  // above the well come down into the well.
+  std::vector<std::string> rows(14, "2.....");
+  for (std::size_t i = 3; i < rows.size(); ++i) rows[i][0] = static_cast<char>('2' + i % 2);
+  rows[0] = "4.....";  // y = -64
+  rows[1] = "5.....";  // y = -32
+  rows[2] = "111...";  // y = 0
+  HashiraState s = Well(rows);
+  int score = 0;
+  ASSERT_EQ(HashiraMatch(s, score), 3);
+  Random rng{4};
+  ASSERT_TRUE(RunToNextColumn(s, score, rng).back().newColumn);
+  EXPECT_EQ(s.pieces[FindPiece(s, 0, 0)].kind, 5);
+  EXPECT_EQ(s.pieces[FindPiece(s, 0, -kCell)].kind, 4);
+  EXPECT_EQ(FindPiece(s, 0, -2 * kCell), 0);
 }
 
 TEST(HashiraLanding, TheGameEndsWhenTheThirdColumnsTopCellIsTaken) {
