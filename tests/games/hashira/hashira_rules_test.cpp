@@ -29,6 +29,15 @@ HashiraState Well(const std::vector<std::string>& rows) {
   return s;
 }
 
+// `rows` rows ending at the well's bottom with column `column` full of the kinds `a` and `b` in
+// turn, so that it holds no line, and the other columns empty.
+std::vector<std::string> FullColumn(int column, int rows, char a, char b) {
+  std::vector<std::string> out(static_cast<std::size_t>(rows), std::string(kColumns, '.'));
+  for (std::size_t i = 0; i < out.size(); ++i)
+    out[i][static_cast<std::size_t>(column)] = i % 2 ? b : a;
+  return out;
+}
+
 // Adds a falling column (kinds top to bottom) with its bottom piece's top edge at `bottomY`.
 void AddColumn(HashiraState& s, int x, double bottomY, int top, int middle, int bottom) {
   s.pieces[++s.count] = {x, bottomY - 2 * kCell, HashiraPiece::kNormal, top};
@@ -254,8 +263,7 @@ TEST(HashiraMoves, EveryKeyDownActsOnceAndUpCyclesTheKinds) {
 TEST(HashiraLanding, AColumnBesideTheWellTopKeepsTwoPiecesAboveIt) {
   // The first column is full up to the well's second row; a column moved over it lands with its
   // bottom piece in the top row and its two upper pieces above the well.
-  std::vector<std::string> rows(11, "4.....");
-  for (std::size_t i = 0; i < rows.size(); ++i) rows[i][0] = static_cast<char>('0' + i % 2 + 4);
+  const std::vector<std::string> rows = FullColumn(0, 11, '4', '5');
   HashiraState s = Well(rows);
   Random rng{9};
   int score = 0;
@@ -289,8 +297,7 @@ TEST(HashiraLanding, AColumnBesideTheWellTopKeepsTwoPiecesAboveIt) {
 TEST(HashiraLanding, PiecesAboveTheWellFallWhenTheLineBelowThemGoes) {
   // The first column is full; a line along the top row takes its top piece, and the two pieces
   // above the well come down into the well.
-  std::vector<std::string> rows(14, "2.....");
-  for (std::size_t i = 3; i < rows.size(); ++i) rows[i][0] = static_cast<char>('2' + i % 2);
+  std::vector<std::string> rows = FullColumn(0, 14, '2', '3');
   rows[0] = "4.....";  // y = -64
   rows[1] = "5.....";  // y = -32
   rows[2] = "111...";  // y = 0
@@ -305,9 +312,7 @@ TEST(HashiraLanding, PiecesAboveTheWellFallWhenTheLineBelowThemGoes) {
 }
 
 TEST(HashiraLanding, TheGameEndsWhenTheThirdColumnsTopCellIsTaken) {
-  std::vector<std::string> full(12, "..0...");
-  for (std::size_t i = 0; i < full.size(); ++i) full[i][2] = static_cast<char>('0' + i % 2);
-  HashiraState s = Well(full);
+  HashiraState s = Well(FullColumn(2, 12, '0', '1'));
   s.phase = HashiraState::kNewColumnDue;
   Random rng{2};
   int score = 0;
@@ -316,9 +321,7 @@ TEST(HashiraLanding, TheGameEndsWhenTheThirdColumnsTopCellIsTaken) {
   EXPECT_EQ(s.count, 12);
 
   // A full first column does not end it.
-  std::vector<std::string> side(12, "0.....");
-  for (std::size_t i = 0; i < side.size(); ++i) side[i][0] = static_cast<char>('0' + i % 2);
-  HashiraState t = Well(side);
+  HashiraState t = Well(FullColumn(0, 12, '0', '1'));
   t.phase = HashiraState::kNewColumnDue;
   EXPECT_TRUE(HashiraStep(t, score, rng, kSettings).newColumn);
 }
