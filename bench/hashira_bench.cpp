@@ -13,7 +13,9 @@ namespace {
 using namespace hashira;
 
 // Kind (column + 2 x row) mod 6 leaves no line in any direction.
-int PlainKind(int column, int row) { return (column + 2 * row) % kKinds; }
+int PlainKind(int column, int row) {
+  return (column + 2 * row) % kKinds;
+}
 
 // A well full but for the top three cells of the third column, with a column just above them
 // whose bottom piece lands on a diagonal of two equal pieces: the landing, the match check over
@@ -24,7 +26,8 @@ HashiraState FullWellWithALanding() {
     for (int r = 0; r < 12; ++r) {
       if (c == 2 && r < 3) continue;
       const int kind = c == 3 && r == 3 ? 0 : PlainKind(c, r);  // (3, 3) and (4, 4) are both 0
-      s.pieces[++s.count] = {c * kCell, static_cast<double>(r * kCell), HashiraPiece::kNormal, kind};
+      s.pieces[++s.count] = {c * kCell, static_cast<double>(r * kCell), HashiraPiece::kNormal,
+                             kind};
     }
   const int kinds[3] = {5, 2, 0};  // top, middle, bottom
   for (int i = 0; i < 3; ++i)
@@ -58,8 +61,7 @@ std::vector<QImage> Pictures(const char* pattern, int first, int count) {
 }
 
 void BM_HashiraFrame(benchmark::State& state) {
-  const HashiraPicture picture(Pictures("clicko%1.png", 1, kKinds),
-                               Pictures("digit%1.png", 0, 10));
+  const HashiraPicture picture(Pictures("clicko%1.png", 1, kKinds), Pictures("digit%1.png", 0, 10));
   QImage background(1280, 1024, QImage::Format_RGB32);
   for (int y = 0; y < background.height(); ++y)
     for (int x = 0; x < background.width(); ++x)
@@ -67,8 +69,7 @@ void BM_HashiraFrame(benchmark::State& state) {
   HashiraState s;
   for (int i = 0; i < 60; ++i)
     s.pieces[++s.count] = {(i % kColumns) * kCell, static_cast<double>((11 - i / kColumns) * kCell),
-                           i % 7 == 0 ? HashiraPiece::kMarked : HashiraPiece::kNormal,
-                           i % kKinds};
+                           i % 7 == 0 ? HashiraPiece::kMarked : HashiraPiece::kNormal, i % kKinds};
   s.phase = HashiraState::kFlashing;
   s.points = 1500;
   s.ticks = 4;

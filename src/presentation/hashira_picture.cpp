@@ -81,8 +81,8 @@ void HashiraPicture::DrawWell(QImage& well, const HashiraState& s, const QImage&
       const char c = text[static_cast<std::size_t>(i - 1)];
       if (c < '0' || c > '9') continue;
       const int x = 19 * i + 34;
-      const int y = static_cast<int>(std::trunc(25 * std::cos(0.25 * s.frame + 0.5 * i))) +
-                    4 * s.ticks + 62;
+      const int y =
+          static_cast<int>(std::trunc(25 * std::cos(0.25 * s.frame + 0.5 * i))) + 4 * s.ticks + 62;
       p.drawImage(QPoint(x, y), digits_[static_cast<std::size_t>(c - '0')]);
     }
   }

@@ -18,8 +18,12 @@ QImage Flat(QSize size, QRgb colour) {
   return i;
 }
 
-QRgb PieceColour(int kind) { return qRgb(200, 20 + 30 * kind, 40); }
-QRgb DigitColour(int digit) { return qRgb(20, 40, 60 + 15 * digit); }
+QRgb PieceColour(int kind) {
+  return qRgb(200, 20 + 30 * kind, 40);
+}
+QRgb DigitColour(int digit) {
+  return qRgb(20, 40, 60 + 15 * digit);
+}
 
 HashiraPicture Picture() {
   std::vector<QImage> pieces, digits;
@@ -36,16 +40,21 @@ QImage StripedBackground(int width) {
   return b;
 }
 
-QRgb At(const QImage& i, int x, int y) { return i.pixel(x, y) | 0xFF000000u; }
+QRgb At(const QImage& i, int x, int y) {
+  return i.pixel(x, y) | 0xFF000000u;
+}
 
 TEST(HashiraPictureTest, TheBackgroundScrollsAFourthOfThePixelsOfTheFrameAndWraps) {
   const HashiraPicture picture = Picture();
   const QImage background = StripedBackground(600);
   struct Case {
     int frame;
-    int firstColumn;   // background column at the well's left edge
-    int wrapAt;        // well column where the background starts again at 0 (-1: none)
-  } cases[] = {{0, 0, -1}, {4 * 100, 100, -1}, {4 * 402, 402, -1}, {4 * 500, 500, 100},
+    int firstColumn;  // background column at the well's left edge
+    int wrapAt;       // well column where the background starts again at 0 (-1: none)
+  } cases[] = {{0, 0, -1},
+               {4 * 100, 100, -1},
+               {4 * 402, 402, -1},
+               {4 * 500, 500, 100},
                {4 * 599 + 3, 599, 1}};
   for (const Case& c : cases) {
     HashiraState s;
@@ -75,7 +84,7 @@ TEST(HashiraPictureTest, PiecesOverlapRightToLeftAndTopToBottomAndMarkedOnesBlin
   HashiraState s;
   s.pieces[++s.count] = {32, 64, HashiraPiece::kNormal, 1};  // below the next one
   s.pieces[++s.count] = {32, 32, HashiraPiece::kNormal, 2};
-  s.pieces[++s.count] = {0, 64, HashiraPiece::kNormal, 3};   // left of the first
+  s.pieces[++s.count] = {0, 64, HashiraPiece::kNormal, 3};  // left of the first
   s.pieces[++s.count] = {160, 352, HashiraPiece::kMarked, 4};
   s.pieces[++s.count] = {96, -32, HashiraPiece::kNormal, 5};  // above the well: not seen
   QImage well;
@@ -115,8 +124,8 @@ TEST(HashiraPictureTest, TheScorePopUpWavesAndSinksWhileLinesFlashAndPiecesFall)
     picture.DrawWell(well, s, {}, {false, c.animateChain});
     for (int i = 1; i <= 5; ++i) {
       const int x = 19 * i + 34;
-      const int y = static_cast<int>(std::trunc(25 * std::cos(0.25 * s.frame + 0.5 * i))) +
-                    4 * s.ticks + 62;
+      const int y =
+          static_cast<int>(std::trunc(25 * std::cos(0.25 * s.frame + 0.5 * i))) + 4 * s.ticks + 62;
       const char ch = c.shown[i - 1];
       EXPECT_EQ(At(well, x + 10, y + 11), ch == ' ' ? qRgb(0, 0, 0) : DigitColour(ch - '0'))
           << c.points << " place " << i;

@@ -51,7 +51,8 @@ TEST_F(HashiraWindowTest, TheMenuEntryStartsAGameSteeredWithTheArrowKeys) {
   EXPECT_TRUE(Panel()->isVisible());
   // The well and its panel stand in the middle of the playing area.
   const QSize area = w.playArea()->size();
-  EXPECT_EQ(Box()->geometry(), QRect((area.width() - 295) / 2, (area.height() - 392) / 2, 198, 392));
+  EXPECT_EQ(Box()->geometry(),
+            QRect((area.width() - 295) / 2, (area.height() - 392) / 2, 198, 392));
   EXPECT_EQ(Panel()->geometry().topLeft(), Box()->geometry().topRight() + QPoint(1, 0));
   EXPECT_EQ(w.findChild<QLabel*>("Label25")->text(), "Level");
   WaitForColumn();
@@ -125,8 +126,8 @@ TEST_F(HashiraWindowTest, TheWelcomeRowChoosesTheStartLevelAndStartsTheGame) {
   w.welcome()->findChild<QPushButton*>("Column")->click();
   ASSERT_EQ(e.mode, smHashira);
   EXPECT_EQ(e.hashira.Level(), 4);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Panel()->findChild<QLabel*>("Level")->text() == "4"; },
-                              500));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return Panel()->findChild<QLabel*>("Level")->text() == "4"; }, 500));
   EXPECT_EQ(Panel()->findChild<QLabel*>("BlocksRemoved")->text(), "0");
 
   // The speed items act as one group.

@@ -59,9 +59,13 @@ void HashiraGame::Start(Engine& e, int level) const {
   e.host().ShowHallPanel();
 }
 
-void HashiraGame::KeyDown(Engine& e, GameKey key) const { HashiraKeyDown(e.hashira, key); }
+void HashiraGame::KeyDown(Engine& e, GameKey key) const {
+  HashiraKeyDown(e.hashira, key);
+}
 
-void HashiraGame::KeyUp(Engine& e, GameKey) const { HashiraKeyUp(e.hashira); }
+void HashiraGame::KeyUp(Engine& e, GameKey) const {
+  HashiraKeyUp(e.hashira);
+}
 
 void HashiraGame::FastTick(Engine& e) const {
   if (e.play.gameOverPending) return;
@@ -72,8 +76,7 @@ void HashiraGame::FastTick(Engine& e) const {
   if (r.landed) e.host().PlaySound(Sound::Select);
   if (r.matched) e.host().PlaySound(Sound::Done);
   if (r.gameOver) {
-    e.ShowStatus(e.Tr("GAME OVER -- Final Score :") + " " +
-                 std::to_string(e.clock.elapsedSeconds));
+    e.ShowStatus(e.Tr("GAME OVER -- Final Score :") + " " + std::to_string(e.clock.elapsedSeconds));
     e.play.gameOverPending = true;
     e.play.gameOverShown = false;
     e.GameOver();

@@ -14,8 +14,12 @@ namespace {
 using Piece = HashiraPiece;
 
 // Ticks a line flashes before it goes, and pixels per tick a piece falls into a gap.
-int FlashTicks(bool animateChain) { return animateChain ? 30 : 10; }
-double SettleStep(bool animateChain) { return animateChain ? 4 : 8; }
+int FlashTicks(bool animateChain) {
+  return animateChain ? 30 : 10;
+}
+double SettleStep(bool animateChain) {
+  return animateChain ? 4 : 8;
+}
 
 void DrawNext(HashiraState& s, Random& rng) {
   for (int& kind : s.next) kind = static_cast<int>(rng.Next(kKinds));
@@ -112,7 +116,9 @@ void HashiraKeyDown(HashiraState& s, GameKey key) {
   s.down = key == GameKey::Down;
 }
 
-void HashiraKeyUp(HashiraState& s) { s.right = s.left = s.up = s.down = false; }
+void HashiraKeyUp(HashiraState& s) {
+  s.right = s.left = s.up = s.down = false;
+}
 
 double LevelSpeed(const HashiraState& s, double baseSpeed) {
   // Beyond one row per tick a column would pass over the cell it should land on.

@@ -28,18 +28,18 @@ void HashiraKeyDown(HashiraState& s, GameKey key);
 void HashiraKeyUp(HashiraState& s);
 
 struct HashiraSettings {
-  double baseSpeed = 1;       // pixels per tick at level 1 is 0.4 of it
-  bool animateChain = true;   // long flashing, slow settling, the score pop-up
+  double baseSpeed = 1;      // pixels per tick at level 1 is 0.4 of it
+  bool animateChain = true;  // long flashing, slow settling, the score pop-up
   bool animateBackground = true;
 };
 
 // What a step did, for the sounds and the side panel.
 struct HashiraStepResult {
-  bool landed = false;      // the column landed ("select")
-  bool matched = false;     // three or more pieces were marked ("done")
+  bool landed = false;   // the column landed ("select")
+  bool matched = false;  // three or more pieces were marked ("done")
   bool scoreChanged = false;
-  bool newColumn = false;   // the next column changed
-  bool gameOver = false;    // the third column's top cell is taken: no column can enter
+  bool newColumn = false;  // the next column changed
+  bool gameOver = false;   // the third column's top cell is taken: no column can enter
 };
 
 // The level speed: base x (0.4 + 0.1 x (level - 1)), at most one row per tick.

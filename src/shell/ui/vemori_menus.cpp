@@ -372,12 +372,12 @@ void TVemori::BuildStartLevelMenu() {
   auto* levels = new QActionGroup(this);
   for (int level = 1; level <= 10; ++level) {
     const std::string caption = "Start at Level " + std::to_string(level);
-    AddChoice(startLevelMenu_, levels, "StartAtLevel" + std::to_string(level),
-                           caption.c_str(), level, [this, level] {
-                             engine_.opt.StartLevel = level;
-                             if (auto* b = welcome_->findChild<QPushButton*>("StartLevel"))
-                               b->setText(Tr("Level") + " " + QString::number(level));
-                           });
+    AddChoice(startLevelMenu_, levels, "StartAtLevel" + std::to_string(level), caption.c_str(),
+              level, [this, level] {
+                engine_.opt.StartLevel = level;
+                if (auto* b = welcome_->findChild<QPushButton*>("StartLevel"))
+                  b->setText(Tr("Level") + " " + QString::number(level));
+              });
   }
 }
 

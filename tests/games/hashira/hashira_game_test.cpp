@@ -94,8 +94,8 @@ TEST_F(HashiraGameTest, TheEndShowsTheScoreAndEntersItInHundreds) {
     HashiraState& s = e.hashira;
     s.count = 0;
     for (int r = 0; r < 12; ++r)
-      s.pieces[++s.count] = {kEntryColumnX, static_cast<double>(r * kCell),
-                             HashiraPiece::kNormal, r % 2};
+      s.pieces[++s.count] = {kEntryColumnX, static_cast<double>(r * kCell), HashiraPiece::kNormal,
+                             r % 2};
     s.phase = HashiraState::kNewColumnDue;
     e.clock.elapsedSeconds = c.score;
     e.FastTick();
@@ -154,8 +154,8 @@ TEST_F(HashiraGameTest, StartLevelAndSpeedOutsideTheMenusChoicesAreBroughtIntoRa
     double speedFall;
     int level;
     double speed;
-  } cases[] = {{0, 1, 1, 0.4}, {-7, 0.5, 1, 0.2}, {1000000, 3, 10, 3.9}, {2, 250, 2, 1.5},
-               {1, 0.1, 1, 0.2}};
+  } cases[] = {
+      {0, 1, 1, 0.4}, {-7, 0.5, 1, 0.2}, {1000000, 3, 10, 3.9}, {2, 250, 2, 1.5}, {1, 0.1, 1, 0.2}};
   for (const Case& c : cases) {
     engine.opt.StartLevel = c.startLevel;
     engine.opt.SpeedFall = c.speedFall;

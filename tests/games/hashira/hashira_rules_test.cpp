@@ -65,7 +65,7 @@ TEST(HashiraRows, RowTopCountsRowsAboveTheWellOneFurtherUp) {
   struct Case {
     double y;
     int top;
-  } cases[] = {{0, 0}, {31.9, 0}, {32, 32}, {352, 352}, {356.5, 352},
+  } cases[] = {{0, 0},      {31.9, 0},    {32, 32},   {352, 352}, {356.5, 352},
                {-0.5, -32}, {-31.9, -32}, {-32, -64}, {-33, -64}, {-96, -128}};
   for (const Case& c : cases) EXPECT_EQ(RowTop(c.y), c.top) << c.y;
 }
@@ -79,14 +79,8 @@ TEST(HashiraMatchTest, LinesOfThreeInEveryDirectionAndTheirPoints) {
   } cases[] = {
       {"vertical", {"1.....", "1.....", "1....."}, {"x.....", "x.....", "x....."}, 500},
       {"horizontal", {"......", "......", ".222.."}, {"......", "......", ".xxx.."}, 500},
-      {"diagonal down-right",
-       {"3.....", "43....", "443..."},
-       {"x.....", "ox....", "oox..."},
-       500},
-      {"diagonal down-left",
-       {"....4.", "...41.", "..412."},
-       {"....x.", "...xo.", "..xoo."},
-       500},
+      {"diagonal down-right", {"3.....", "43....", "443..."}, {"x.....", "ox....", "oox..."}, 500},
+      {"diagonal down-left", {"....4.", "...41.", "..412."}, {"....x.", "...xo.", "..xoo."}, 500},
       {"four in a row", {"......", "......", "5555.."}, {"......", "......", "xxxx.."}, 700},
       {"two lines sharing one piece",
        {"0.....", "0.....", "000..."},
@@ -177,8 +171,14 @@ TEST(HashiraLevels, SpeedFollowsTheLevelAndDownDropsAtEight) {
     int level;
     double speed;
   } cases[] = {
-      {1, 0, 1, 1, 0.4},   {1, 29, 1, 1, 0.4},  {1, 30, 1, 2, 0.5},  {10, 0, 1, 10, 1.3},
-      {5, 0, 1, 5, 0.8},   {5, 30, 1, 6, 0.9},  {5, 30, 0.5, 6, 0.45}, {1, 0, 3, 1, 1.2},
+      {1, 0, 1, 1, 0.4},
+      {1, 29, 1, 1, 0.4},
+      {1, 30, 1, 2, 0.5},
+      {10, 0, 1, 10, 1.3},
+      {5, 0, 1, 5, 0.8},
+      {5, 30, 1, 6, 0.9},
+      {5, 30, 0.5, 6, 0.45},
+      {1, 0, 3, 1, 1.2},
       {3, 95, 2, 6, 1.8},
       // Far beyond any level played, a column still falls at most one row per tick.
       {10, 3000, 3, 110, 32},
