@@ -130,6 +130,13 @@ TEST_F(HashiraWindowTest, TheWelcomeRowChoosesTheStartLevelAndStartsTheGame) {
       QTest::qWaitFor([&] { return Panel()->findChild<QLabel*>("Level")->text() == "4"; }, 500));
   EXPECT_EQ(Panel()->findChild<QLabel*>("BlocksRemoved")->text(), "0");
 
+  // A right-click on the well opens the playing area's menu.
+  auto* popup = w.findChild<QMenu*>("Popup");
+  ASSERT_NE(popup, nullptr);
+  QTest::mouseClick(Box(), Qt::RightButton, {}, QPoint(50, 50));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 500));
+  popup->close();
+
   // The speed items act as one group.
   w.action("FallQuickly")->trigger();
   EXPECT_EQ(e.opt.SpeedFall, 2);
