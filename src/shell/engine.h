@@ -23,6 +23,7 @@
 #include "board/random.h"
 #include "editor/editor_state.h"
 #include "games/solitaire/winnable_watch.h"
+#include "games/hashira/hashira_state.h"
 
 namespace vemori {
 
@@ -132,6 +133,7 @@ class Engine {
   // position last handed to it.
   std::unique_ptr<WinnableWatch> winnableWatch;
   std::uint64_t askedPosition = 0;
+  HashiraState hashira;
 
   std::string Tr(std::string_view english) const { return lang.Tr(english); }
   void ShowStatus(const std::string& text);

@@ -62,6 +62,8 @@ struct GameInfo {
   bool timed = false;      // the clock counts seconds up to the time limit
   bool fastTimer = false;  // steps on the 12 ms timer
   bool keyboard = false;   // steered with the keys
+  // Its welcome row ends with the "Start Level" button, whose menu chooses Options::StartLevel.
+  bool startLevels = false;
   // Kind line of its saved games ("Solitaire", "Rivers", "Slider"); nullptr when it has none.
   const char* saveKind = nullptr;
   // Whether its picture stays on screen behind the game-over dialogs.

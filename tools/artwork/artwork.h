@@ -36,6 +36,8 @@ QImage PaintPieceImage(int kind);
 
 // The miniature tile of the layout chooser's previews, 13 x 15, black where clear.
 QImage PaintMiniTile();
+// Hashira's score pop-up: the digit 0..9, 20 x 22 with alpha.
+QImage PaintScoreDigit(int digit);
 
 // Decorative pictures of the Hall of Fame panel, 92 x 166: set 'a' or 'b',
 // number 0..18.

@@ -67,6 +67,7 @@ std::map<QString, QSize> Expected() {
   e[QStringLiteral(":/pictures/violet.jpg")] = QSize(430, 460);
   for (int k = 1; k <= 7; ++k) e[QStringLiteral(":/pictures/clicko%1.png").arg(k)] = QSize(38, 38);
   e[QStringLiteral(":/pictures/mini_tile.png")] = QSize(13, 15);
+  for (int d = 0; d <= 9; ++d) e[QStringLiteral(":/pictures/digit%1.png").arg(d)] = QSize(20, 22);
   return e;
 }
 

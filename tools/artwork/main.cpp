@@ -109,6 +109,8 @@ int main(int argc, char** argv) {
   for (int k = 1; k <= 7; ++k)
     save(pictures, QStringLiteral("pictures/clicko%1.png").arg(k), PaintPieceImage(k));
   save(pictures, QStringLiteral("pictures/mini_tile.png"), PaintMiniTile());
+  for (int d = 0; d <= 9; ++d)
+    save(pictures, QStringLiteral("pictures/digit%1.png").arg(d), PaintScoreDigit(d));
   for (char set : {'a', 'b'})
     for (int n = 0; n <= 18; ++n)
       save(girls,

@@ -102,7 +102,11 @@ MAIN_CAPTIONS = [
     ("Cancel2", "Exit"), ("MoveBoard1", "Move Board"), ("Movetoleft1", "Move to left <"),
     ("Movetoright1", "Move to right >"), ("Movetotop1", "Move to top /\\"),
     ("Movetobottom1", "Move to bottom \\/"),
-]
+    # Hashira: its "&New" entry, its options and the start-level menu
+    ("Hashira1", "Hashira"), ("ShowNext", "Show Next Tiles"),
+    ("AnimateHashira", "Animate Background in Hashira"),
+    ("AnimateChain", "Animate Chain Reactions in Hashira"),
+] + [(f"StartAtLevel{n}", f"Start at Level {n}") for n in range(1, 11)]
 MAIN_HINTS = [
     ("ExplorerButton1", "New game"), ("ExplorerButton2", "Undo move"),
     ("ExplorerButton3", "Show possible moves"), ("ShuffleButton", "Shuffle tiles"),

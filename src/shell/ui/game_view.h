@@ -28,6 +28,8 @@ class GameView {
   virtual void Compose(QImage& /*playingArea*/) {}
   // The pointer moved over the playing area (playing-area pixels).
   virtual void MouseMove(QPoint /*p*/) {}
+  // A step of the 12 ms timer has run: show what it changed.
+  virtual void FastFrame() {}
 };
 
 // The view of `game`, or nullptr when the board composer draws all of it.

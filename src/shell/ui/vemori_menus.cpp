@@ -197,6 +197,7 @@ void TVemori::BuildMenus() {
             [&e] { e.UpdateCounters(); });
   AddToggle(view, "ShowWinnable", "Show Whether &Winnable", &Options::ShowWinnable, {},
             [&e] { e.UpdateCounters(); });
+  AddToggle(view, "ShowNext", "Show Next Tiles", &Options::ShowNext, QKeySequence("Ctrl+N"));
   view->addSeparator();
   AddToggle(view, "ShowHallOfFame", "Show Hall of &Fame", &Options::ShowHallOfFame,
             QKeySequence("Ctrl+F"), [this] {
@@ -298,6 +299,10 @@ void TVemori::BuildMenus() {
             });
   AddToggle(animations, "Animate", "Animate Board while building it", &Options::Animate);
   AddToggle(animations, "AnimateTiles", "Animate Tiles in Solitaire", &Options::AnimateTiles);
+  AddToggle(animations, "AnimateHashira", "Animate Background in Hashira",
+            &Options::AnimateHashira);
+  AddToggle(animations, "AnimateChain", "Animate Chain Reactions in Hashira",
+            &Options::AnimateChain);
   AddToggle(animations, "AnimateCursor", "Animate Cool Cursor when clicking",
             &Options::AnimateCursor, {}, [this] {
               coolCursorPressed_ = false;
@@ -352,6 +357,9 @@ void TVemori::BuildMenus() {
     for (const StartEntry& entry : info.welcomeButtons)
       buttons.push_back({entry.objectName, Tr(entry.caption),
                          [this, g, entry] { StartFromEntry(*g, entry); }});
+    if (info.startLevels)
+      buttons.push_back({"StartLevel", Tr("Level") + " " + QString::number(engine_.opt.StartLevel),
+                         [this] { StartLevelClick(); }});
     const StartEntry picture{info.pictureName, "", "", info.pictureLevel};
     WelcomeGame& row = welcome_->AddGame(info.pictureName, info.picture, Tr(info.hint),
                                          [this, g, picture] { StartFromEntry(*g, picture); },
@@ -359,8 +367,32 @@ void TVemori::BuildMenus() {
     // The first game's first button is the default one until a game has been played.
     if (g == AllGames().front() && !row.buttons.empty()) row.buttons[0]->setDefault(true);
   }
+  BuildStartLevelMenu();
   connect(welcome_->sameGame(), &QPushButton::clicked, this,
           [this] { Run([this] { engine_.NewGame(); }); });
+}
+
+void TVemori::BuildStartLevelMenu() {
+  startLevelMenu_ = new TitledMenu(QString(), this);
+  startLevelMenu_->setObjectName("StartLevelMenu");
+  auto* levels = new QActionGroup(this);
+  for (int level = 1; level <= 10; ++level) {
+    const std::string caption = "Start at Level " + std::to_string(level);
+    AddChoice(startLevelMenu_, levels, "StartAtLevel" + std::to_string(level), caption.c_str(),
+              level, [this, level] {
+                engine_.opt.StartLevel = level;
+                if (auto* b = welcome_->findChild<QPushButton*>("StartLevel"))
+                  b->setText(Tr("Level") + " " + QString::number(level));
+              });
+  }
+}
+
+void TVemori::StartLevelClick() {
+  for (QAction* a : startLevelMenu_->actions())
+    a->setChecked(a->data().toInt() == engine_.opt.StartLevel);
+  auto* button = welcome_->findChild<QPushButton*>("StartLevel");
+  startLevelMenu_->popup(button ? button->mapToGlobal(QPoint(0, button->height()))
+                                : QCursor::pos());
 }
 
 void TVemori::BuildToolbar() {

@@ -720,10 +720,12 @@ void TVemori::keyPressEvent(QKeyEvent* event) {
     close();
     return;
   }
+  // Every key reaches the game (any key-down releases the arrows it does not name); the arrows
+  // go no further.
   const GameKey key = KeyOf(event->key());
-  if (finished_ && !closing_ && key != GameKey::Other) {
+  if (finished_ && !closing_) {
     Run([&] { engine_.KeyDown(key); });
-    return;
+    if (key != GameKey::Other) return;
   }
   QMainWindow::keyPressEvent(event);
 }
@@ -806,6 +808,7 @@ void TVemori::TimerColumns() {
   if (closing_) return;
   if (const Game* g = engine_.CurrentGame(); g && g->Info().fastTimer) {
     if (running_ == 0) Run([&] { engine_.FastTick(); });
+    if (GameView* view = CurrentView(); view && engine_.CurrentGame() == g) view->FastFrame();
     return;
   }
   if (!engine_.opt.AnimatePause) return;

@@ -149,6 +149,8 @@ class TVemori : public QMainWindow, public Host {
 
   // Building the window.
   void BuildMenus();
+  void BuildStartLevelMenu();
+  void StartLevelClick();
   QMenu* NewMenu(const char* caption);
   void BuildToolbar();
   void BuildStatusBar();
@@ -250,6 +252,7 @@ class TVemori : public QMainWindow, public Host {
   QAction* rewindToWinnable_ = nullptr;
   QProgressBar* loadingBar_ = nullptr;  // inside the status text while tiles are prepared
   QMenu* popup_ = nullptr;
+  QMenu* startLevelMenu_ = nullptr;
   QMenu* musicMenu_ = nullptr;
   QMenu* backgroundMenu_ = nullptr;
   QMenu* tilesetMenu_ = nullptr;
