@@ -34,6 +34,13 @@ QImage PaintPause();   // 156 x 61, lettering on transparency
 // The pieces of Clicks, Slider and Hashira, 38 x 38, kind 1..7.
 QImage PaintPieceImage(int kind);
 
+// Slider: the board grid (320 x 320), the panel of the next pieces (64 x 144), the selection
+// laid by exclusive-or over the picked piece (32 x 32) and the score panel (105 x 65).
+QImage PaintSliderGrid();
+QImage PaintSliderNextPanel();
+QImage PaintSliderSelection();
+QImage PaintScorePanel();
+
 // Decorative pictures of the Hall of Fame panel, 92 x 166: set 'a' or 'b',
 // number 0..18.
 QImage PaintMascot(char set, int number);

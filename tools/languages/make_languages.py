@@ -93,6 +93,11 @@ MAIN_CAPTIONS = [
     ("Label22", "Next"), ("Label23", "Score"), ("Label24", "Tiles removed"), ("Label25", "Level"),
     ("LabelLayout", "Layout Name"), ("Label30", "Free Tiles"), ("Label3", "Tiles"),
     ("Label4", "Needed"),
+    # Slider: its "&New" entries and its options
+    ("SliderEasy1", "Slider (Easy)"), ("SliderHard1", "Slider (Hard)"),
+    ("ShowNext", "Show Next Tiles"), ("HighlightSlider", "Highlight Slider"),
+    ("AnimateSlider", "Animate Sliding Tiles in Slider"),
+    ("AnimateNext", "Animate New Tiles in Slider"),
 ]
 MAIN_HINTS = [
     ("ExplorerButton1", "New game"), ("ExplorerButton2", "Undo move"),
