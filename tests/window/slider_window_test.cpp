@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include "../games/slider/slider_fixture.h"
 #include "games/slider/slider_game.h"
+#include "scores/hall_of_fame.h"
 #include "window_fixture.h"
 
 namespace vemori::test {
@@ -74,6 +76,46 @@ TEST_F(SliderWindowTest, WelcomeButtonAndPlaceInTheArea) {
   EXPECT_EQ(Box("ScorePanel")->pos(), box + QPoint(364, 220));
   EXPECT_EQ(Box("SliderBox")->size(), QSize(320, 320));
   w.action("Stop")->trigger();
+  EXPECT_FALSE(Box("SliderBox")->isVisible());
+}
+
+TEST_F(SliderWindowTest, FullFieldEndsTheGameWithTheFieldStillShown) {
+  TVemori& w = Open();
+  Engine& e = w.engine();
+  w.action("SliderHard1")->trigger();
+  ASSERT_EQ(e.mode, smSlider);
+  e.opt.AnimateSlider = e.opt.AnimateNext = false;
+  // Two cells free after the move: the second new piece fills the field.
+  e.slider.field = PatternField({"---------", "---------", "---------", "---------", "----.----",
+                                 "---------", "---------", "-------.-"});
+  e.slider.next = {0, 0, 0};
+  e.clock.elapsedSeconds = 17;
+  e.FullRedraw();
+  QStringList texts;
+  bool fieldShown = false;
+  int hallWindows = 0;
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (!m) return;
+    if (m->objectName() == "GameOverForm") {
+      for (QLabel* l : m->findChildren<QLabel*>())
+        if (l->isVisibleTo(m) && !l->text().isEmpty()) texts << l->text();
+      fieldShown = Box("SliderBox")->isVisible();
+    } else if (m->objectName() == "HallWindow") {
+      ++hallWindows;
+    }
+    m->close();
+  });
+  watcher.start(20);
+  ClickCell(8, 7);
+  ClickCell(8, 8);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return e.mode == smWelcome; }, 3000));
+  EXPECT_TRUE(texts.contains("   Game Over !")) << texts.join('|').toStdString();
+  EXPECT_TRUE(texts.contains("Your final score is 17")) << texts.join('|').toStdString();
+  EXPECT_TRUE(fieldShown);
+  EXPECT_EQ(hallWindows, 1);
+  EXPECT_EQ(EntryFirst(e.hall.Ranks(boards::kSliderHard)[0]), 17);
   EXPECT_FALSE(Box("SliderBox")->isVisible());
 }
 
