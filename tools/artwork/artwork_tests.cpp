@@ -66,6 +66,10 @@ std::map<QString, QSize> Expected() {
   e[QStringLiteral(":/pictures/clouds.jpg")] = QSize(400, 400);
   e[QStringLiteral(":/pictures/violet.jpg")] = QSize(430, 460);
   for (int k = 1; k <= 7; ++k) e[QStringLiteral(":/pictures/clicko%1.png").arg(k)] = QSize(38, 38);
+  e[QStringLiteral(":/pictures/slider_grid.png")] = QSize(320, 320);
+  e[QStringLiteral(":/pictures/slider_next.png")] = QSize(64, 144);
+  e[QStringLiteral(":/pictures/slider_selection.png")] = QSize(32, 32);
+  e[QStringLiteral(":/pictures/score_panel.png")] = QSize(105, 65);
   return e;
 }
 
@@ -103,7 +107,8 @@ TEST(ResourceFile, NoPictureLiesUnlisted) {
 TEST(Transparency, OverlaysHaveClearCorners) {
   for (const auto& [name, size] : Expected()) {
     if (name.endsWith(QLatin1String(".jpg")) || name.contains(QLatin1String("splash")) ||
-        name.contains(QLatin1String("toolbar_back")) || name.contains(QLatin1String("hof_panel")))
+        name.contains(QLatin1String("toolbar_back")) || name.contains(QLatin1String("hof_panel")) ||
+        name.contains(QLatin1String("slider_")) || name.contains(QLatin1String("score_panel")))
       continue;
     const QImage img = Load(name);
     ASSERT_FALSE(img.isNull()) << name.toStdString();
@@ -232,6 +237,14 @@ TEST(Pieces, FaceFillsTheCellTheGamesGiveIt) {
     EXPECT_GT(qAlpha(img.pixel(6 + 16, 16)), 250) << k;
     EXPECT_EQ(qAlpha(img.pixel(37, 37)), 0) << k;
   }
+}
+
+// Laid by exclusive-or over the picked piece: white inverts its face, black leaves the corners.
+TEST(Slider, SelectionInvertsTheFaceOnly) {
+  const QImage img = Load(QStringLiteral(":/pictures/slider_selection.png"));
+  ASSERT_FALSE(img.isNull());
+  EXPECT_EQ(img.pixel(16, 16) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(img.pixel(0, 0) & 0xFFFFFF, 0u);
 }
 
 }  // namespace
