@@ -28,14 +28,15 @@ void DrawPiece(QPainter& p, const SliderPictures& pictures, int kind, QPoint at)
 SliderPictures SliderPictures::Load() {
   SliderPictures s;
   s.grid = ToPicture(LoadOr(":/pictures/slider_grid.png", 320, 320, qRgb(40, 60, 50)));
-  s.nextPanel = ToPicture(LoadOr(":/pictures/slider_next.png", kSliderNextWidth,
-                                 kSliderNextHeight, qRgb(60, 60, 60)));
+  s.nextPanel = ToPicture(
+      LoadOr(":/pictures/slider_next.png", kSliderNextWidth, kSliderNextHeight, qRgb(60, 60, 60)));
   s.selection = ToPicture(LoadOr(":/pictures/slider_selection.png", 32, 32, qRgb(255, 255, 255)));
-  s.scorePanel = ToPicture(LoadOr(":/pictures/score_panel.png", kScorePanelWidth,
-                                  kScorePanelHeight, qRgb(60, 60, 60)));
+  s.scorePanel = ToPicture(
+      LoadOr(":/pictures/score_panel.png", kScorePanelWidth, kScorePanelHeight, qRgb(60, 60, 60)));
   for (int k = 1; k <= 7; ++k)
     s.pieces[static_cast<std::size_t>(k)] =
-        QImage(QString(":/pictures/clicko%1.png").arg(k)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage(QString(":/pictures/clicko%1.png").arg(k))
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
   return s;
 }
 

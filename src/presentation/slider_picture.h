@@ -11,10 +11,10 @@
 namespace vemori {
 
 struct SliderPictures {
-  QImage grid;       // 320 x 320, the nine by nine cells
-  QImage nextPanel;  // 64 x 144
-  QImage selection;  // combined by exclusive-or over the picked piece's face
-  QImage scorePanel; // 105 x 65
+  QImage grid;                   // 320 x 320, the nine by nine cells
+  QImage nextPanel;              // 64 x 144
+  QImage selection;              // combined by exclusive-or over the picked piece's face
+  QImage scorePanel;             // 105 x 65
   std::array<QImage, 8> pieces;  // 1..7, 38 x 38 with alpha
 
   // The built-in pictures.
@@ -26,7 +26,9 @@ inline constexpr int kScorePanelWidth = 105, kScorePanelHeight = 65;
 
 // Where the piece picture of cell (col, row) goes: its face is the right 32 x 32 of it, the
 // side shows in the strips to the left and below.
-inline QPoint SliderPieceAt(int col, int row) { return {32 * col - 16, 32 * row - 22}; }
+inline QPoint SliderPieceAt(int col, int row) {
+  return {32 * col - 16, 32 * row - 22};
+}
 
 struct SliderLook {
   bool highlight = false;  // "Highlight Slider": the hovered cell is outlined

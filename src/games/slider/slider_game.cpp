@@ -106,7 +106,9 @@ MoveEnd MovePicked(Engine& e, SliderCell target) {
 
 std::string Digits(int value, int width) {
   std::string text = std::to_string(value);
-  return std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size()))), '0') + text;
+  return std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size()))),
+                     '0') +
+         text;
 }
 
 }  // namespace
@@ -175,7 +177,9 @@ void SliderGame::Back(Engine& e) const {
   e.FullRedraw();
 }
 
-bool SliderGame::CanGoBack(const Engine& e) const { return e.slider.undoAvailable; }
+bool SliderGame::CanGoBack(const Engine& e) const {
+  return e.slider.undoAvailable;
+}
 
 void SliderGame::WriteCounters(Engine& e) const {
   e.board.tilesLeft = e.slider.field.Pieces();
@@ -225,7 +229,7 @@ SliderPointer SliderMouseMove(Engine& e, int x, int y) {
   s.hover = cell;
   if (e.opt.HighlightSlider && moved) e.FullRedraw();
   return e.opt.CoolMouse && (!s.picked.IsNone() || s.field.At(cell) != 0) ? SliderPointer::Game
-                                                                           : SliderPointer::Default;
+                                                                          : SliderPointer::Default;
 }
 
 // ---- Saved games ---------------------------------------------------------------------------
@@ -258,7 +262,8 @@ SliderSave ParseSliderData(std::string_view data, const std::string& damaged) {
   const int pieces = number(0, 3);
   save.score = number(3, 4);
   for (int i = 0; i < kFieldCells; ++i)
-    save.field.cells[static_cast<std::size_t>(i)] = value(7 + static_cast<std::size_t>(i), kSliderJoker);
+    save.field.cells[static_cast<std::size_t>(i)] =
+        value(7 + static_cast<std::size_t>(i), kSliderJoker);
   for (int k = 0; k < kSliderDrop; ++k)
     save.next[static_cast<std::size_t>(k)] =
         value(7 + kFieldCells + static_cast<std::size_t>(k), kSliderJoker - 1);

@@ -10,7 +10,9 @@
 namespace vemori {
 
 // Kinds a new piece is drawn from: six, and the joker when jokers are on.
-inline int SliderKinds(bool jokers) { return jokers ? 7 : 6; }
+inline int SliderKinds(bool jokers) {
+  return jokers ? 7 : 6;
+}
 
 // An empty cell chosen at random: a column, then a row, again until the cell is empty. The
 // field must have an empty cell.

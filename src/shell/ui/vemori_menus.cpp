@@ -242,7 +242,8 @@ void TVemori::BuildMenus() {
   AddToggle(config, "Shuffable", "Winnable Shuffles (in at least one way)", &Options::Shuffable);
   AddToggle(config, "EnableHall", "Enable time tracking for the Hall of fame", &Options::EnableHall);
   // Follows the last Slider level chosen; never shown, so no language file names it.
-  QAction* jokers = AddToggle(config, "JokerAllow", "Enable jokers on Slider game", &Options::JokerAllow);
+  QAction* jokers =
+      AddToggle(config, "JokerAllow", "Enable jokers on Slider game", &Options::JokerAllow);
   jokers->setVisible(false);
   jokers->setProperty("languageSkip", true);
   AddToggle(config, "AutoSave", "Enable automatic Quicksave", &Options::AutoSave);
@@ -300,7 +301,8 @@ void TVemori::BuildMenus() {
             });
   AddToggle(animations, "Animate", "Animate Board while building it", &Options::Animate);
   AddToggle(animations, "AnimateTiles", "Animate Tiles in Solitaire", &Options::AnimateTiles);
-  AddToggle(animations, "AnimateSlider", "Animate Sliding Tiles in Slider", &Options::AnimateSlider);
+  AddToggle(animations, "AnimateSlider", "Animate Sliding Tiles in Slider",
+            &Options::AnimateSlider);
   AddToggle(animations, "AnimateNext", "Animate New Tiles in Slider", &Options::AnimateNext);
   AddToggle(animations, "AnimateCursor", "Animate Cool Cursor when clicking",
             &Options::AnimateCursor, {}, [this] {

@@ -2,10 +2,10 @@
 // pieces, Back, the end of a game and the saved games.
 #include <gtest/gtest.h>
 
+#include "board/savegame.h"
 #include "engine_fixture.h"
 #include "games/slider/slider_game.h"
 #include "games/slider/slider_rules.h"
-#include "board/savegame.h"
 #include "settings/file_error.h"
 #include "settings/text_file.h"
 #include "slider_fixture.h"
@@ -34,7 +34,9 @@ class SliderTest : public EngineTest {
     host.sounds.clear();
   }
   // A click on the middle of a cell's click area.
-  void ClickCell(int col, int row) { SliderMouseUp(engine, MouseButton::Left, 32 * col, 32 * row - 3); }
+  void ClickCell(int col, int row) {
+    SliderMouseUp(engine, MouseButton::Left, 32 * col, 32 * row - 3);
+  }
   void Move(SliderCell from, SliderCell to) {
     ClickCell(from.col, from.row);
     ClickCell(to.col, to.row);
@@ -51,13 +53,15 @@ TEST_F(SliderTest, StartsFromTheClockSeed) {
     SliderNext next;
   };
   const Case cases[] = {
-      {kSliderEasy, true,
-       {".........", "7........", "....3....", ".........", "6........", ".........",
-        "4........", ".........", "........7"},
+      {kSliderEasy,
+       true,
+       {".........", "7........", "....3....", ".........", "6........", ".........", "4........",
+        ".........", "........7"},
        {1, 1, 4}},
-      {kSliderHard, false,
-       {".........", "6........", "....3....", ".........", "5........", ".........",
-        "3........", ".........", "........6"},
+      {kSliderHard,
+       false,
+       {".........", "6........", "....3....", ".........", "5........", ".........", "3........",
+        ".........", "........6"},
        {1, 0, 3}},
   };
   for (const Case& c : cases) {
@@ -77,13 +81,13 @@ TEST_F(SliderTest, StartsFromTheClockSeed) {
 
 TEST_F(SliderTest, LevelOfEachWayToStart) {
   struct Case {
-    int before;      // board number before
-    bool jokers;     // the hidden jokers item before
-    int level;       // what starts it
-    int board;       // board number after
+    int before;   // board number before
+    bool jokers;  // the hidden jokers item before
+    int level;    // what starts it
+    int board;    // board number after
   };
   const Case cases[] = {
-      {1, true, kDefaultLevel, kSliderEasy},   // the welcome picture follows the jokers item
+      {1, true, kDefaultLevel, kSliderEasy},  // the welcome picture follows the jokers item
       {1, false, kDefaultLevel, kSliderHard},
       {kSliderHard, true, kKeepLevel, kSliderHard},  // "New Game" keeps the level
       {kSliderEasy, false, kKeepLevel, kSliderEasy},
@@ -165,9 +169,9 @@ TEST_F(SliderTest, MoveWithoutLineDropsThePreviewAndDrawsANewOne) {
   Play(FieldFromPicture({"1........"}), {2, 3, 4}, 7);
   Random expected = engine.rng;
   Move({1, 1}, {9, 9});
-  SliderField field = FieldFromPicture({".........", ".........", ".........", ".........",
-                                        ".........", ".........", ".........", ".........",
-                                        "........1"});
+  SliderField field =
+      FieldFromPicture({".........", ".........", ".........", ".........", ".........",
+                        ".........", ".........", ".........", "........1"});
   for (std::uint8_t k : {3, 4, 5}) field.Set(DrawEmptyCell(field, expected), k);
   SliderNext next;
   DrawSliderNext(next, expected, true);
@@ -181,8 +185,8 @@ TEST_F(SliderTest, MoveWithoutLineDropsThePreviewAndDrawsANewOne) {
 TEST_F(SliderTest, NewPieceCompletingALineIsRemovedAndScored) {
   // After the move the only empty cells are the cell left and (5, 9), which four pieces of
   // kind 2 wait beside: whichever cell the first new piece takes, a 2 completes the line.
-  Play(PatternField({"---------", "---------", "---------", "---------", "---------",
-                     "---------", "---------", "-------.-", "2222.----"}),
+  Play(PatternField({"---------", "---------", "---------", "---------", "---------", "---------",
+                     "---------", "-------.-", "2222.----"}),
        {1, 1, 1});
   const SliderCell from{8, 7}, to{8, 8};
   Move(from, to);
@@ -196,8 +200,8 @@ TEST_F(SliderTest, GameEndsWhenANewPieceFillsTheField) {
   // Two cells are empty after the move: the second new piece fills the field and the third
   // never comes.
   engine.hall = {};
-  Play(PatternField({"---------", "---------", "---------", "---------", "----.----",
-                     "---------", "---------", "-------.-"}),
+  Play(PatternField({"---------", "---------", "---------", "---------", "----.----", "---------",
+                     "---------", "-------.-"}),
        {0, 0, 0}, 42);
   Move({8, 7}, {8, 8});
   EXPECT_EQ(engine.slider.field.Pieces(), 81);
@@ -219,8 +223,8 @@ TEST_F(SliderTest, EndsWhenALineEmptiesTheField) {
 }
 
 TEST_F(SliderTest, ScoreOfNothingEntersNothing) {
-  Play(PatternField({"---------", "---------", "---------", "---------", "----.----",
-                     "---------", "---------", "-------.-"}),
+  Play(PatternField({"---------", "---------", "---------", "---------", "----.----", "---------",
+                     "---------", "-------.-"}),
        {0, 0, 0}, 0);
   Move({8, 7}, {8, 8});
   ASSERT_EQ(host.gameOvers.size(), 1u);

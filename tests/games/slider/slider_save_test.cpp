@@ -19,7 +19,9 @@ TEST(SliderDataTest, FieldIsWrittenColumnAfterColumn) {
   s.field.Set(1, 9, 7);  // column 1, row 9
   s.next = {0, 6, 5};
   const std::string expected =
-      "002" "0012" + std::string(8, '0') + "73" + std::string(71, '0') + "065";
+      "002"
+      "0012" +
+      std::string(8, '0') + "73" + std::string(71, '0') + "065";
   EXPECT_EQ(FormatSliderData(s, 12), expected);
   const SliderSave back = ParseSliderData(expected, "damaged");
   EXPECT_EQ(back.field, s.field);
@@ -29,9 +31,7 @@ TEST(SliderDataTest, FieldIsWrittenColumnAfterColumn) {
 
 class SliderSaveTest : public EngineTest {
  public:
-  SliderSaveTest() {
-    engine.opt.AnimateSlider = engine.opt.AnimateNext = false;
-  }
+  SliderSaveTest() { engine.opt.AnimateSlider = engine.opt.AnimateNext = false; }
   const Game& Slider() { return *GameOfMode(smSlider); }
   std::filesystem::path SaveFile(const std::string& dataLine) {
     const auto file = folder.path() / "Savegame" / "Test.vem";
