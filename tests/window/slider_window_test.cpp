@@ -50,6 +50,13 @@ TEST_F(SliderWindowTest, MovingAPieceWithTheMouse) {
   EXPECT_EQ(Box("ScorePanel")->findChild<QLabel*>()->text(), "5");
   EXPECT_EQ(w.findChild<QLabel*>("TilesLeftLine")->text(), "1");
 
+  // The hovered cell follows the pointer and is forgotten when it leaves the box.
+  QTest::mouseMove(Box("SliderBox"), QPoint(32 * 3, 32 * 2 - 3));
+  EXPECT_EQ(e.slider.hover, (SliderCell{3, 2}));
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(Box("SliderBox"), &leave);
+  EXPECT_TRUE(e.slider.hover.IsNone());
+
   ClickButton("Pause");
   EXPECT_EQ(e.mode, smPaused);
   EXPECT_FALSE(Box("SliderBox")->isVisible());

@@ -50,6 +50,9 @@ void SliderPictureBox::mouseMoveEvent(QMouseEvent* event) {
   emit MouseMove(event->position().toPoint());
 }
 
+// A quick pointer may leave without passing the margin around the cells.
+void SliderPictureBox::leaveEvent(QEvent*) { emit MouseMove(QPoint(-1, -1)); }
+
 SliderView::SliderView(Engine& engine, QWidget* parent)
     : engine_(engine), pictures_(SliderPictures::Load()) {
   box_ = new SliderPictureBox("SliderBox", {kSliderBoxSize, kSliderBoxSize}, parent);
