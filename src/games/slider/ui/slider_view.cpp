@@ -51,7 +51,9 @@ void SliderPictureBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 // A quick pointer may leave without passing the margin around the cells.
-void SliderPictureBox::leaveEvent(QEvent*) { emit MouseMove(QPoint(-1, -1)); }
+void SliderPictureBox::leaveEvent(QEvent*) {
+  emit MouseMove(QPoint(-1, -1));
+}
 
 SliderView::SliderView(Engine& engine, QWidget* parent)
     : engine_(engine), pictures_(SliderPictures::Load()) {
