@@ -24,6 +24,7 @@
 #include "editor/editor_state.h"
 #include "games/solitaire/winnable_watch.h"
 #include "games/hashira/hashira_state.h"
+#include "games/slider/slider_state.h"
 
 namespace vemori {
 
@@ -134,6 +135,7 @@ class Engine {
   std::unique_ptr<WinnableWatch> winnableWatch;
   std::uint64_t askedPosition = 0;
   HashiraState hashira;
+  SliderState slider;
 
   std::string Tr(std::string_view english) const { return lang.Tr(english); }
   void ShowStatus(const std::string& text);

@@ -22,10 +22,13 @@ TEST(PlaceBoardTest, CentresTheBoardWithTruncatingDivision) {
       {{800, 600}, ScreenMode::smSolitaire, 80, 62}, {{801, 601}, ScreenMode::smMemory, 80, 62},
       {{99, 101}, ScreenMode::smEditor, -270, -187},  // -541 / 2 is -270 and -431 / 2 is -215
       {{800, 600}, ScreenMode::smClicks, 0, 0},      {{800, 600}, ScreenMode::smHashira, 0, 0},
+      {{800, 600}, ScreenMode::smSlider, 0, 0},
   };
   for (const auto& c : cases) {
     // The grid games' rows count once those games are in the list of games.
-    if ((c.mode == ScreenMode::smClicks || c.mode == ScreenMode::smHashira) && !GameOfMode(c.mode))
+    if ((c.mode == ScreenMode::smClicks || c.mode == ScreenMode::smHashira ||
+         c.mode == ScreenMode::smSlider) &&
+        !GameOfMode(c.mode))
       continue;
     const Geometry g = PlaceBoard({40, 56, 123, 456}, c.area, c.mode);
     EXPECT_EQ(g.originX, c.x) << c.area.width();

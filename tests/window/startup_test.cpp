@@ -60,8 +60,8 @@ TEST_F(StartupTest, MenusHoldTheirEntriesInOrder) {
   };
   EXPECT_EQ(entries("Game1"),
             (QStringList{"New Game", "-", "Load Game", "Save Game", "-", "Solitaire (Random)",
-                         "Solitaire (Specific)", "Solitaire (2-Player)", "-", "Hashira", "-",
-                         "E&xit"}));
+                         "Solitaire (Specific)", "Solitaire (2-Player)", "-", "Slider (Easy)",
+                         "Slider (Hard)", "-", "Hashira", "-", "E&xit"}));
   EXPECT_EQ(entries("Play1"),
             (QStringList{"&Back", "&Hint", "Safe Hints Only", "Rewind to Last &Winnable Position",
                          "-", "&Pause", "Shu&ffle", "&Stop", "&Restart", "-", "&Player Name",
@@ -75,7 +75,8 @@ TEST_F(StartupTest, MenusHoldTheirEntriesInOrder) {
                 {"Back", "Ctrl+Z"}, {"Hint", "Ctrl+H"}, {"Pause", "F12"}, {"Shuffle", "Ctrl+Q"},
                 {"Stop", "Ctrl+X"}, {"Restart", "Ctrl+R"}, {"FullScreen", "Ins"},
                 {"ShowTime", "Ctrl+I"}, {"ShowMoves", "Ctrl+M"}, {"ShowHallOfFame", "Ctrl+F"},
-                {"ShowStatus", "Ctrl+B"}, {"ShowToolbar", "Ctrl+T"}, {"RewindToWinnable", "Ctrl+W"}})
+                {"ShowStatus", "Ctrl+B"}, {"ShowToolbar", "Ctrl+T"}, {"RewindToWinnable", "Ctrl+W"},
+                {"SliderEasy1", "F6"}, {"SliderHard1", "Shift+F6"}, {"ShowNext", "Ctrl+N"}})
     EXPECT_EQ(w.action(k.action)->shortcut(), QKeySequence(k.key)) << k.action;
   // Check marks follow the options: defaults here.
   EXPECT_TRUE(w.action("Shuffable")->isChecked());

@@ -38,6 +38,12 @@ QImage PaintPieceImage(int kind);
 QImage PaintMiniTile();
 // Hashira's score pop-up: the digit 0..9, 20 x 22 with alpha.
 QImage PaintScoreDigit(int digit);
+// Slider: the board grid (320 x 320), the panel of the next pieces (64 x 144), the selection
+// laid by exclusive-or over the picked piece (32 x 32) and the score panel (105 x 65).
+QImage PaintSliderGrid();
+QImage PaintSliderNextPanel();
+QImage PaintSliderSelection();
+QImage PaintScorePanel();
 
 // Decorative pictures of the Hall of Fame panel, 92 x 166: set 'a' or 'b',
 // number 0..18.

@@ -68,6 +68,10 @@ std::map<QString, QSize> Expected() {
   for (int k = 1; k <= 7; ++k) e[QStringLiteral(":/pictures/clicko%1.png").arg(k)] = QSize(38, 38);
   e[QStringLiteral(":/pictures/mini_tile.png")] = QSize(13, 15);
   for (int d = 0; d <= 9; ++d) e[QStringLiteral(":/pictures/digit%1.png").arg(d)] = QSize(20, 22);
+  e[QStringLiteral(":/pictures/slider_grid.png")] = QSize(320, 320);
+  e[QStringLiteral(":/pictures/slider_next.png")] = QSize(64, 144);
+  e[QStringLiteral(":/pictures/slider_selection.png")] = QSize(32, 32);
+  e[QStringLiteral(":/pictures/score_panel.png")] = QSize(105, 65);
   return e;
 }
 
@@ -106,6 +110,7 @@ TEST(Transparency, OverlaysHaveClearCorners) {
   for (const auto& [name, size] : Expected()) {
     if (name.endsWith(QLatin1String(".jpg")) || name.contains(QLatin1String("splash")) ||
         name.contains(QLatin1String("toolbar_back")) || name.contains(QLatin1String("hof_panel")) ||
+        name.contains(QLatin1String("slider_")) || name.contains(QLatin1String("score_panel")) ||
         name.contains(QLatin1String("mini_tile")))  // black is its clear colour (checked below)
       continue;
     const QImage img = Load(name);
@@ -250,6 +255,14 @@ TEST(Pieces, FaceFillsTheCellTheGamesGiveIt) {
     EXPECT_GT(qAlpha(img.pixel(6 + 16, 16)), 250) << k;
     EXPECT_EQ(qAlpha(img.pixel(37, 37)), 0) << k;
   }
+}
+
+// Laid by exclusive-or over the picked piece: white inverts its face, black leaves the corners.
+TEST(Slider, SelectionInvertsTheFaceOnly) {
+  const QImage img = Load(QStringLiteral(":/pictures/slider_selection.png"));
+  ASSERT_FALSE(img.isNull());
+  EXPECT_EQ(img.pixel(16, 16) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(img.pixel(0, 0) & 0xFFFFFF, 0u);
 }
 
 }  // namespace

@@ -111,6 +111,10 @@ int main(int argc, char** argv) {
   save(pictures, QStringLiteral("pictures/mini_tile.png"), PaintMiniTile());
   for (int d = 0; d <= 9; ++d)
     save(pictures, QStringLiteral("pictures/digit%1.png").arg(d), PaintScoreDigit(d));
+  save(pictures, QStringLiteral("pictures/slider_grid.png"), PaintSliderGrid());
+  save(pictures, QStringLiteral("pictures/slider_next.png"), PaintSliderNextPanel());
+  save(pictures, QStringLiteral("pictures/slider_selection.png"), PaintSliderSelection());
+  save(pictures, QStringLiteral("pictures/score_panel.png"), PaintScorePanel());
   for (char set : {'a', 'b'})
     for (int n = 0; n <= 18; ++n)
       save(girls,

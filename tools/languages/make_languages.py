@@ -106,6 +106,11 @@ MAIN_CAPTIONS = [
     ("Hashira1", "Hashira"), ("ShowNext", "Show Next Tiles"),
     ("AnimateHashira", "Animate Background in Hashira"),
     ("AnimateChain", "Animate Chain Reactions in Hashira"),
+    # Slider: its "&New" entries and its options
+    ("SliderEasy1", "Slider (Easy)"), ("SliderHard1", "Slider (Hard)"),
+    ("HighlightSlider", "Highlight Slider"),
+    ("AnimateSlider", "Animate Sliding Tiles in Slider"),
+    ("AnimateNext", "Animate New Tiles in Slider"),
 ] + [(f"StartAtLevel{n}", f"Start at Level {n}") for n in range(1, 11)]
 MAIN_HINTS = [
     ("ExplorerButton1", "New game"), ("ExplorerButton2", "Undo move"),

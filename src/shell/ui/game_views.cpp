@@ -2,6 +2,7 @@
 // the form: if (name == "Clicks") return std::make_unique<ClicksView>(engine, parent);
 #include <string_view>
 
+#include "games/slider/ui/slider_view.h"
 #include "games/hashira/ui/hashira_view.h"
 #include "shell/game.h"
 #include "shell/ui/game_view.h"
@@ -10,6 +11,7 @@ namespace vemori {
 
 std::unique_ptr<GameView> MakeGameView(const Game& game, Engine& engine, QWidget* parent) {
   const std::string_view name = game.Info().name;
+  if (name == "Slider") return std::make_unique<SliderView>(engine, parent);
   if (name == "Hashira") return std::make_unique<HashiraView>(engine, parent);
   return nullptr;
 }

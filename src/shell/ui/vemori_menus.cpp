@@ -197,7 +197,8 @@ void TVemori::BuildMenus() {
             [&e] { e.UpdateCounters(); });
   AddToggle(view, "ShowWinnable", "Show Whether &Winnable", &Options::ShowWinnable, {},
             [&e] { e.UpdateCounters(); });
-  AddToggle(view, "ShowNext", "Show Next Tiles", &Options::ShowNext, QKeySequence("Ctrl+N"));
+  AddToggle(view, "ShowNext", "Show Next Tiles", &Options::ShowNext, QKeySequence("Ctrl+N"),
+            [&e] { e.FullRedraw(); });
   view->addSeparator();
   AddToggle(view, "ShowHallOfFame", "Show Hall of &Fame", &Options::ShowHallOfFame,
             QKeySequence("Ctrl+F"), [this] {
@@ -232,6 +233,8 @@ void TVemori::BuildMenus() {
   highlight->addSeparator();
   addMode("Highlight3", "Colored Tile", 2);
   highlight->addSeparator();
+  AddToggle(highlight, "HighlightSlider", "Highlight Slider", &Options::HighlightSlider, {},
+            [&e] { e.FullRedraw(); });
   AddToggle(highlight, "ShowTile", "Show Current Tile", &Options::ShowTile, {}, [this] {
     currentTile_ = 0;
     ShowHallPanel();
@@ -244,6 +247,11 @@ void TVemori::BuildMenus() {
   AddToggle(config, "Winnable", "Winnable Layouts (in at least one way)", &Options::Winnable);
   AddToggle(config, "Shuffable", "Winnable Shuffles (in at least one way)", &Options::Shuffable);
   AddToggle(config, "EnableHall", "Enable time tracking for the Hall of fame", &Options::EnableHall);
+  // Follows the last Slider level chosen; never shown, so no language file names it.
+  QAction* jokers =
+      AddToggle(config, "JokerAllow", "Enable jokers on Slider game", &Options::JokerAllow);
+  jokers->setVisible(false);
+  jokers->setProperty("languageSkip", true);
   AddToggle(config, "AutoSave", "Enable automatic Quicksave", &Options::AutoSave);
   config->addSeparator();
   AddToggle(config, "Shadows", "Enable 3D shadows on Tiles", &Options::Shadows, {},
@@ -299,6 +307,9 @@ void TVemori::BuildMenus() {
             });
   AddToggle(animations, "Animate", "Animate Board while building it", &Options::Animate);
   AddToggle(animations, "AnimateTiles", "Animate Tiles in Solitaire", &Options::AnimateTiles);
+  AddToggle(animations, "AnimateSlider", "Animate Sliding Tiles in Slider",
+            &Options::AnimateSlider);
+  AddToggle(animations, "AnimateNext", "Animate New Tiles in Slider", &Options::AnimateNext);
   AddToggle(animations, "AnimateHashira", "Animate Background in Hashira",
             &Options::AnimateHashira);
   AddToggle(animations, "AnimateChain", "Animate Chain Reactions in Hashira",
