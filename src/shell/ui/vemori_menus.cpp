@@ -292,6 +292,7 @@ void TVemori::BuildMenus() {
             });
   AddToggle(animations, "Animate", "Animate Board while building it", &Options::Animate);
   AddToggle(animations, "AnimateTiles", "Animate Tiles in Solitaire", &Options::AnimateTiles);
+  AddToggle(animations, "AnimateTileRivers", "Animate Tile Rivers in Rivers", &Options::TileRivers);
   AddToggle(animations, "AnimateCursor", "Animate Cool Cursor when clicking",
             &Options::AnimateCursor, {}, [this] {
               coolCursorPressed_ = false;
