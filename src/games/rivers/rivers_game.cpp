@@ -18,6 +18,9 @@ namespace {
 
 constexpr int kEasyTiles = 84, kHardTiles = 144, kHardLayerTiles = 72;
 constexpr int kHintPenalty = 40, kShufflePenalty = 40;
+// Each step of the slide stays on screen for this many animation frames, so that a player can
+// follow the tile along its path.
+constexpr int kFramesPerSlideStep = 3;
 
 bool IsRiversBoard(int board) { return board == kRiversEasy || board == kRiversHard; }
 
@@ -164,7 +167,9 @@ void RiversGame::Click(Engine& e, MouseButton button, int x, int y) const {
       e.host().PlaySound(Sound::Done);
       if (e.opt.TileRivers) {
         e.rivers.pathFound = true;
-        SlideAlong(e, first, SlidePositions(from, before, path), [&e] { e.ShowFrame(); });
+        SlideAlong(e, first, SlidePositions(from, before, path), [&e] {
+          for (int i = 0; i < kFramesPerSlideStep; ++i) e.ShowFrame();
+        });
         e.rivers.pathFound = false;
       }
       const int k = board.tileCount - board.tilesLeft;
