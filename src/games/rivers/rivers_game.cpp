@@ -225,7 +225,12 @@ void RiversGame::Shuffle(Engine& e) const {
 
 void RiversGame::Restart(Engine& e) const { RestartTileBoard(e); }
 
-void RiversGame::WriteCounters(Engine& e) const { WriteTileBoardCounters(e, true); }
+void RiversGame::WriteCounters(Engine& e) const {
+  // Clock ticks still come while a tile slides; the board is then between two states, and
+  // counting it could announce that no move is left.
+  if (e.rivers.pathFound) return;
+  WriteTileBoardCounters(e, true);
+}
 
 bool RiversGame::Finished(const Engine& e) const { return e.board.tilesLeft == 0; }
 

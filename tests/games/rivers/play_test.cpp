@@ -285,3 +285,50 @@ TEST_F(RiversTest, StatusBarAndTheNoMoreMovesNotice) {
 
 }  // namespace
 }  // namespace vemori::test
+
+namespace vemori::test {
+namespace {
+
+// A host whose animation frames let the clock tick, as the window's event loop does.
+class TickingHost : public RecordingHost {
+ public:
+  void ShowFrame() override {
+    ++frames;
+    if (!engine) return;
+    now += 50;
+    engine->ClockTick();
+    statusDuringSlide.push_back(engine->status.text);
+  }
+  Engine* engine = nullptr;
+  std::vector<std::string> statusDuringSlide;
+};
+
+TEST(RiversSlideTest, ClockTicksWhileATileSlidesAnnounceNothing) {
+  TickingHost host;
+  Engine engine(host);
+  engine.geo = {40, 56, 0, 0};
+  engine.opt.TileRivers = true;
+  engine.StartGame(*GameOfMode(ScreenMode::smRivers), boards::kRiversHard);
+  // 1 slides along row 5 of layer 1 under 77, the only tile of layer 2; half way the one move
+  // there is would be covered.
+  Board& b = engine.board;
+  b.cells.Clear();
+  b.tilePos = {};
+  b.Place(1, {6, 5, 1});
+  b.Place(2, {16, 5, 1});
+  b.Place(77, {10, 5, 2});
+  b.tilesLeft = 3;
+  host.engine = &engine;
+  for (int t : {1, 2}) {
+    const CellPos p = b.tilePos[t];
+    engine.BoardMouseUp(MouseButton::Left, CoordX(engine.geo, p.x - 1, 0) + 20,
+                        CoordY(engine.geo, p.y - 1, 0) + 28);
+  }
+  EXPECT_EQ(b.tilesLeft, 1);
+  ASSERT_FALSE(host.statusDuringSlide.empty());
+  for (const std::string& text : host.statusDuringSlide)
+    EXPECT_EQ(text.find("NO MORE MOVES"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vemori::test
