@@ -177,35 +177,56 @@ bool RiverLattice::Connects(const CellPos& a, const CellPos& b) const {
   return false;
 }
 
-bool PairUncovered(const Board& board, int a, int b) {
-  for (int t : {a, b}) {
-    const CellPos& p = board.tilePos[t];
-    if (board.cells.Get(p.x, p.y, p.z + 1) != 0) return false;
-  }
-  return true;
+namespace {
+
+// Whether nothing lies in the cell right above the tile's own.
+bool Uncovered(const Board& board, int t) {
+  const CellPos& p = board.tilePos[t];
+  return board.cells.Get(p.x, p.y, p.z + 1) == 0;
 }
 
-bool IsRiverMove(const Board& board, const RiverLattice& lattice, int a, int b) {
-  if (!board.OnBoard(a) || !board.OnBoard(b)) return false;
-  return lattice.Connects(board.tilePos[a], board.tilePos[b]) && PairUncovered(board, a, b);
+}  // namespace
+
+bool PairUncovered(const Board& board, int a, int b) {
+  return Uncovered(board, a) && Uncovered(board, b);
 }
 
 namespace {
 
 constexpr int kGroupPairs[6][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}};
 
+// The moves of the group of tiles g+1..g+4, bit k for the k-th pair of kGroupPairs. Tiles off
+// the board or covered are ruled out first, once each: on a full Hard board that is every tile
+// of layer 1.
+unsigned GroupMoves(const Board& board, const RiverLattice& lattice, int g) {
+  bool open[4];
+  for (int i = 0; i < 4; ++i) {
+    const int t = g + 1 + i;
+    open[i] = board.OnBoard(t) && Uncovered(board, t);
+  }
+  unsigned moves = 0;
+  for (int k = 0; k < 6; ++k) {
+    const int i = kGroupPairs[k][0], j = kGroupPairs[k][1];
+    if (open[i] && open[j] && lattice.Connects(board.tilePos[g + 1 + i], board.tilePos[g + 1 + j]))
+      moves |= 1u << k;
+  }
+  return moves;
+}
+
 }  // namespace
 
 bool NthRiverMove(const Board& board, int n, int& a, int& b) {
   const RiverLattice lattice = RiverLattice::Of(board);
   int number = 0;
-  for (int g = 0; g + 1 < board.tileCount && g + 4 <= kMaxTiles; g += 4)
-    for (const auto& pair : kGroupPairs)
-      if (IsRiverMove(board, lattice, g + 1 + pair[0], g + 1 + pair[1]) && ++number == n) {
-        a = g + 1 + pair[0];
-        b = g + 1 + pair[1];
+  for (int g = 0; g + 1 < board.tileCount && g + 4 <= kMaxTiles; g += 4) {
+    const unsigned moves = GroupMoves(board, lattice, g);
+    for (int k = 0; k < 6; ++k)
+      if ((moves >> k & 1u) && ++number == n) {
+        a = g + 1 + kGroupPairs[k][0];
+        b = g + 1 + kGroupPairs[k][1];
         return true;
       }
+  }
   return false;
 }
 
@@ -214,11 +235,12 @@ void CountRiversMoves(Board& board) {
   board.movesLeft = 0;
   board.freeCount = 0;
   for (int g = 0; g + 1 < board.tileCount && g + 4 <= kMaxTiles; g += 4) {
+    const unsigned moves = GroupMoves(board, lattice, g);
     bool marked[4] = {};
-    for (const auto& pair : kGroupPairs) {
-      if (!IsRiverMove(board, lattice, g + 1 + pair[0], g + 1 + pair[1])) continue;
+    for (int k = 0; k < 6; ++k) {
+      if (!(moves >> k & 1u)) continue;
       ++board.movesLeft;
-      marked[pair[0]] = marked[pair[1]] = true;
+      marked[kGroupPairs[k][0]] = marked[kGroupPairs[k][1]] = true;
     }
     for (int i = 0; i < 4; ++i)
       if (marked[i]) board.freeList[board.freeCount++] = static_cast<std::uint8_t>(g + 1 + i);

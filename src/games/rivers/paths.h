@@ -51,9 +51,8 @@ class RiverLattice {
 // Whether neither tile has a tile in the cell right above its own.
 bool PairUncovered(const Board& board, int a, int b);
 
-// Whether tiles a and b count as a move: both on the board, connected and uncovered.
-bool IsRiverMove(const Board& board, const RiverLattice& lattice, int a, int b);
 
+// A move is a pair of one group whose tiles are both on the board, uncovered and connected.
 // The n-th move (1-based) in the order of the count: groups of four tile numbers of one class,
 // and in each the pairs (1,2), (1,3), (1,4), (2,3), (2,4), (3,4). False when there are fewer.
 bool NthRiverMove(const Board& board, int n, int& a, int& b);

@@ -196,7 +196,16 @@ void RiversGame::Click(Engine& e, MouseButton button, int x, int y) const {
   e.host().PlaySound(Sound::Select);
 }
 
-void RiversGame::CountMoves(Engine& e) const { CountRiversMoves(e.board); }
+void RiversGame::CountMoves(Engine& e) const {
+  RiversState& r = e.rivers;
+  const Board& board = e.board;
+  if (r.counted && r.countedTileCount == board.tileCount && r.countedPositions == board.tilePos)
+    return;
+  CountRiversMoves(e.board);
+  r.counted = true;
+  r.countedTileCount = board.tileCount;
+  r.countedPositions = board.tilePos;
+}
 
 void RiversGame::Back(Engine& e) const { TakeBackOnTileBoard(e, true); }
 

@@ -2,6 +2,8 @@
 // slides along it.
 #pragma once
 
+#include <array>
+
 #include "board/board.h"
 
 namespace vemori {
@@ -12,6 +14,11 @@ struct RiversState {
   // The tile sliding back along the path, and where it stands now.
   int slideTile = 0;
   CellPos slidePos;
+  // The board the moves were last counted on: the status bar asks on every clock tick, and an
+  // unchanged board keeps its count.
+  bool counted = false;
+  int countedTileCount = 0;
+  std::array<CellPos, kMaxTiles + 1> countedPositions{};
 };
 
 }  // namespace vemori

@@ -130,10 +130,12 @@ TEST_F(RiversTest, PairSlidesAlongItsPathAndBackPutsItWhereItWas) {
   // 1 at (4, 5) and 2 at (10, 9): joined along row 9 and up column 4.
   StartWith({{1, {4, 5, 1}}, {2, {10, 9, 1}}, {5, {6, 7, 1}}, {9, {8, 5, 1}}});
   engine.opt.TileRivers = true;
+  ASSERT_EQ(Moves(), 1);
   host.frames = 0;
   host.sounds.clear();
   Click(1);
   Click(2);
+  EXPECT_EQ(Moves(), 0);
   EXPECT_EQ(host.sounds.back(), Sound::Done);
   EXPECT_EQ(engine.board.tilesLeft, 2);
   EXPECT_FALSE(engine.board.OnBoard(1));
@@ -153,6 +155,7 @@ TEST_F(RiversTest, PairSlidesAlongItsPathAndBackPutsItWhereItWas) {
   EXPECT_EQ(engine.board.tilePos[1], (CellPos{4, 5, 1})) << "back where it was before the slide";
   EXPECT_EQ(engine.board.tilePos[2], (CellPos{10, 9, 1}));
   EXPECT_EQ(engine.board.tilesLeft, 4);
+  EXPECT_EQ(Moves(), 1);
 
   // Without the animation nothing moves and the same pair goes.
   engine.opt.TileRivers = false;
