@@ -62,9 +62,10 @@ TEST_F(StartupTest, MenusHoldTheirEntriesInOrder) {
             (QStringList{"New Game", "-", "Load Game", "Save Game", "-", "Solitaire (Random)",
                          "Solitaire (Specific)", "Solitaire (2-Player)", "-", "Rivers (Easy)",
                          "Rivers (Hard)", "-", "E&xit"}));
-  EXPECT_EQ(entries("Play1"), (QStringList{"&Back", "&Hint", "-", "&Pause", "Shu&ffle", "&Stop",
-                                           "&Restart", "-", "&Player Name",
-                                           "Vertical Variation"}));
+  EXPECT_EQ(entries("Play1"),
+            (QStringList{"&Back", "&Hint", "Safe Hints Only", "Rewind to Last &Winnable Position",
+                         "-", "&Pause", "Shu&ffle", "&Stop", "&Restart", "-", "&Player Name",
+                         "Vertical Variation"}));
   const QStringList layouts = entries("Layout1");
   EXPECT_EQ(layouts, (QStringList{"Arena", "Pyramid", "Traditional"}));
   struct Key { const char* action; const char* key; };
@@ -74,7 +75,7 @@ TEST_F(StartupTest, MenusHoldTheirEntriesInOrder) {
                 {"Back", "Ctrl+Z"}, {"Hint", "Ctrl+H"}, {"Pause", "F12"}, {"Shuffle", "Ctrl+Q"},
                 {"Stop", "Ctrl+X"}, {"Restart", "Ctrl+R"}, {"FullScreen", "Ins"},
                 {"ShowTime", "Ctrl+I"}, {"ShowMoves", "Ctrl+M"}, {"ShowHallOfFame", "Ctrl+F"},
-                {"ShowStatus", "Ctrl+B"}, {"ShowToolbar", "Ctrl+T"}})
+                {"ShowStatus", "Ctrl+B"}, {"ShowToolbar", "Ctrl+T"}, {"RewindToWinnable", "Ctrl+W"}})
     EXPECT_EQ(w.action(k.action)->shortcut(), QKeySequence(k.key)) << k.action;
   // Check marks follow the options: defaults here.
   EXPECT_TRUE(w.action("Shuffable")->isChecked());

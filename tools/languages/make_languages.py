@@ -34,13 +34,15 @@ MAIN_CAPTIONS = [
     # "&Play"
     ("Back", "&Back"), ("Hint", "&Hint"), ("Pause", "&Pause"), ("Shuffle", "Shu&ffle"),
     ("Stop", "&Stop"), ("Restart", "&Restart"), ("PlayerName", "&Player Name"),
-    ("Vertical", "Vertical Variation"),
+    ("Vertical", "Vertical Variation"), ("SafeHint", "Safe Hints Only"),
+    ("RewindToWinnable", "Rewind to Last &Winnable Position"),
     # "&View"
     ("Invert", "&Invert selection"), ("CoolMenu", "Cool Menu"), ("CoolMouse", "Cool Mouse"),
     ("CoolToolbar", "Cool Toolbar"), ("FlatButtons", "Cool Buttons"), ("CoolStatus", "Cool Status"),
     ("FullScreen", "Full Screen"), ("ViewAllLayouts", "View All Layouts"),
     ("ShowFave", "View Favorites Only"), ("ShowTime", "&Show Time Left"),
-    ("ShowMoves", "Show &Moves Left"), ("ShowHallOfFame", "Show Hall of &Fame"),
+    ("ShowMoves", "Show &Moves Left"), ("ShowWinnable", "Show Whether &Winnable"),
+    ("ShowHallOfFame", "Show Hall of &Fame"),
     ("ShowStatus", "Show Status Bar"), ("ShowGirls", "Show Manga Girls"),
     ("ShowToolbar", "Show &Toolbar"), ("SetMainFont", "Set Main Font"),
     # "Highlight"

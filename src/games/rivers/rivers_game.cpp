@@ -211,9 +211,10 @@ void RiversGame::Back(Engine& e) const { TakeBackOnTileBoard(e, true); }
 
 void RiversGame::Hint(Engine& e) const {
   TileBoardPlay& play = e.play;
-  const int number = NextHintNumber(e);
+  if (!RecountForHint(e)) return;
+  play.hintCounter = (play.hintCounter % e.board.movesLeft) + 1;
   int a = 0, b = 0;
-  if (number == 0 || !NthRiverMove(e.board, number, a, b)) return;
+  if (!NthRiverMove(e.board, play.hintCounter, a, b)) return;
   play.hint1 = a;
   play.hint2 = b;
   e.clock.penaltySeconds += kHintPenalty;

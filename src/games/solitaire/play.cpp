@@ -1,5 +1,6 @@
 // Solitaire play: picking and matching free tiles, the fly-off, hints, Back, Restart and the
 // status counters.
+#include "games/solitaire/insight.h"
 #include "games/solitaire/solitaire_game.h"
 #include "shell/engine.h"
 
@@ -137,29 +138,29 @@ void SolitaireGame::Hint(Engine& e) const {
   if (e.mode != smSolitaire) return;
   Board& board = e.board;
   TileBoardPlay& play = e.play;
-  if (NextHintNumber(e) == 0) return;
-  int number = 0;
-  for (int i = 0; i + 1 < board.freeCount; ++i) {
-    if (MatchClass(board.freeList[i]) != MatchClass(board.freeList[i + 1])) continue;
-    if (++number == play.hintCounter) {
-      play.hint1 = board.freeList[i];
-      play.hint2 = board.freeList[i + 1];
-      break;
+  if (!RecountForHint(e)) return;
+  if (!PickSafeHint(e)) {
+    play.hintCounter = (play.hintCounter % board.movesLeft) + 1;
+    int number = 0;
+    for (int i = 0; i + 1 < board.freeCount; ++i) {
+      if (MatchClass(board.freeList[i]) != MatchClass(board.freeList[i + 1])) continue;
+      if (++number == play.hintCounter) {
+        play.hint1 = board.freeList[i];
+        play.hint2 = board.freeList[i + 1];
+        break;
+      }
     }
   }
   e.clock.penaltySeconds += 40;
   e.FullRedraw();
 }
 
-int NextHintNumber(Engine& e) {
+bool RecountForHint(Engine& e) {
   Board& board = e.board;
-  TileBoardPlay& play = e.play;
-  if (board.movesLeft == 0) return 0;
-  play.hint1 = play.hint2 = 0;
+  if (board.movesLeft == 0) return false;
+  e.play.hint1 = e.play.hint2 = 0;
   e.RecountMoves();
-  if (board.freeCount <= 1 || board.movesLeft == 0) return 0;
-  play.hintCounter = (play.hintCounter % board.movesLeft) + 1;
-  return play.hintCounter;
+  return board.freeCount > 1 && board.movesLeft > 0;
 }
 
 void SolitaireGame::Back(Engine& e) const {
@@ -221,6 +222,7 @@ void WriteTileBoardCounters(Engine& e, bool timeShown) {
   c.tiles = std::to_string(board.tilesLeft);
   if (e.opt.ShowMoves) c.moves = std::to_string(board.movesLeft);
   if (timeShown && e.opt.ShowTime) c.time = FormatTime(e.clock.ShownSeconds());
+  WatchPosition(e, c);  // Solitaire's winnable watch; it lets go of the position elsewhere
   e.SetCounters(c);
   if (board.movesLeft > 0) {
     play.noMoreMovesShown = false;

@@ -39,9 +39,8 @@ class SolitaireGame final : public Game {
 void FlyOff(Engine& e, int a, int b, const std::function<void()>& frame);
 
 // Steps the games on the stacked tile board share (Solitaire and Rivers).
-// "Hint": clears the hint pair, recounts the moves and advances the hint counter through them;
-// returns the number of the move to show (1-based), or 0 when there is none.
-int NextHintNumber(Engine& e);
+// "Hint": clears the hint pair and recounts the moves; false when there is none to show.
+bool RecountForHint(Engine& e);
 // "Back": takes the last pair back when `mayTakeBack`, and ends the no-more-moves notice.
 void TakeBackOnTileBoard(Engine& e, bool mayTakeBack);
 // "Restart": every pair back, and the clock from 00:00.

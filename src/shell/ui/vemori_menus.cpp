@@ -143,6 +143,9 @@ void TVemori::BuildMenus() {
   play->setObjectName("Play1");
   AddCommand(play, "Back", "&Back", QKeySequence("Ctrl+Z"), [&e] { e.Back(); });
   AddCommand(play, "Hint", "&Hint", QKeySequence("Ctrl+H"), [&e] { e.Hint(); });
+  AddToggle(play, "SafeHint", "Safe Hints Only", &Options::SafeHint, {}, [&e] { e.UpdateCounters(); });
+  rewindToWinnable_ = AddCommand(play, "RewindToWinnable", "Rewind to Last &Winnable Position",
+                                 QKeySequence("Ctrl+W"), [&e] { e.RewindToWinnable(); });
   play->addSeparator();
   AddCommand(play, "Pause", "&Pause", QKeySequence("F12"), [this] { PauseClick(); });
   AddCommand(play, "Shuffle", "Shu&ffle", QKeySequence("Ctrl+Q"), [&e] { e.Shuffle(); });
@@ -190,6 +193,8 @@ void TVemori::BuildMenus() {
   AddToggle(view, "ShowTime", "&Show Time Left", &Options::ShowTime, QKeySequence("Ctrl+I"),
             [&e] { e.UpdateCounters(); });
   AddToggle(view, "ShowMoves", "Show &Moves Left", &Options::ShowMoves, QKeySequence("Ctrl+M"),
+            [&e] { e.UpdateCounters(); });
+  AddToggle(view, "ShowWinnable", "Show Whether &Winnable", &Options::ShowWinnable, {},
             [&e] { e.UpdateCounters(); });
   view->addSeparator();
   AddToggle(view, "ShowHallOfFame", "Show Hall of &Fame", &Options::ShowHallOfFame,
@@ -448,6 +453,11 @@ void TVemori::BuildStatusBar() {
     engine_.UpdateCounters();
   });
   timeLine_ = value("TimeLine", 60);
+  // "Winnable" / "Not winnable any more", shown while the option is on.
+  winnableLine_ = new QLabel(bar);
+  winnableLine_->setObjectName("WinnableLine");
+  winnableLine_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  bar->addWidget(winnableLine_);
   caption("StatusCaption", "Status", {});
   statusText_ = new QLabel(bar);
   statusText_->setObjectName("StatusText");

@@ -15,6 +15,7 @@
 #include "presentation/background.h"
 #include "presentation/board_renderer.h"
 #include "presentation/hover.h"
+#include "presentation/screen_animation.h"
 #include "presentation/tile_sheets.h"
 #include "settings/ini.h"
 #include "settings/resource_folders.h"
@@ -217,6 +218,8 @@ class TVemori : public QMainWindow, public Host {
   QLabel* movesLeftLine_ = nullptr;
   QLabel* timeLine_ = nullptr;
   QLabel* statusText_ = nullptr;
+  QLabel* winnableLine_ = nullptr;
+  QAction* rewindToWinnable_ = nullptr;
   QProgressBar* loadingBar_ = nullptr;  // inside the status text while tiles are prepared
   QMenu* popup_ = nullptr;
   QMenu* musicMenu_ = nullptr;
@@ -243,7 +246,7 @@ class TVemori : public QMainWindow, public Host {
   int running_ = 0;  // commands at work (Run nests when a command waits for a dialog)
   int currentTile_ = 0;  // the tile shown in the Hall of Fame panel ("Show Current Tile")
   QImage panelBackground_;
-  int animation_ = 0;
+  ScreenAnimation screenAnimation_;
   std::array<unsigned, 16> customColors_{};
 };
 
