@@ -1,4 +1,5 @@
 // The list of games, in menu and welcome order. Adding a game adds one line here.
+#include "games/rivers/rivers_game.h"
 #include "games/slider/slider_game.h"
 #include "games/hashira/hashira_game.h"
 #include "games/solitaire/solitaire_game.h"
@@ -8,10 +9,12 @@ namespace vemori {
 
 const std::vector<const Game*>& AllGames() {
   static const SolitaireGame solitaire;
+  static const RiversGame rivers;
   static const SliderGame slider;
   static const HashiraGame hashira;
   static const std::vector<const Game*> games{
       &solitaire,
+      &rivers,
       &slider,
       &hashira,
   };

@@ -126,6 +126,7 @@ BoardScene BoardScene::Of(const Engine& e, const BoardMarks& marks) {
   s.invert = e.opt.Invert;
   s.shadows = e.opt.Shadows;
   s.marks = marks;
+  s.marks.riversPathTraced = marks.riversPathTraced || e.rivers.pathFound;
   return s;
 }
 

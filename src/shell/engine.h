@@ -22,6 +22,7 @@
 #include "board/layout_file.h"
 #include "board/random.h"
 #include "editor/editor_state.h"
+#include "games/rivers/rivers_state.h"
 #include "games/solitaire/winnable_watch.h"
 #include "games/hashira/hashira_state.h"
 #include "games/slider/slider_state.h"
@@ -127,6 +128,7 @@ class Engine {
   // ---- The games' own state, plain data read and changed by their rules ----
   TileBoardPlay play;
   EditorState editor;  // the layout editor (src/editor/)
+  RiversState rivers;
   // The pairs of the last winnable deal in the order they were peeled: removing them in this
   // order clears the board. Empty after a plain deal.
   std::vector<CellPos> dealOrder;
@@ -207,8 +209,8 @@ class Engine {
   // Puts a dealt pair on its places; with the dealing animation each pair is shown at once.
   void PlacePair(int a, const CellPos& pa, int b, const CellPos& pb, bool animate);
   void CreateBoard();
-  // "Shuffle" on the tile board: the tiles left change places (a winnable shuffle in Solitaire
-  // when asked for, each tile on its own layer in Rivers), with its message and penalty.
+  // Solitaire's "Shuffle": the tiles left change places (a winnable shuffle when asked for),
+  // with its message and penalty.
   void ShuffleTiles();
   void ShuffleBoard();
 

@@ -105,6 +105,9 @@ class Game {
   // The 50 ms clock tick, after the shared clock steps; the 12 ms step of fast games.
   virtual void Tick(Engine&) const {}
   virtual void FastTick(Engine&) const {}
+  // Recounts the moves left (MovesLeft, FreeCount, FreeList) for the status bar, the hint and
+  // the shuffle; games without such a count keep the default.
+  virtual void CountMoves(Engine&) const {}
   virtual void Back(Engine&) const {}
   // Whether Back is enabled now (the mode's command set says whether it can ever be).
   virtual bool CanGoBack(const Engine&) const { return true; }

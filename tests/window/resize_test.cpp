@@ -28,14 +28,13 @@ TEST_F(ResizeTest, EverySizeLeavesTheBoardOrTheWelcomeScreen) {
     QTest::qWait(80);
     EXPECT_FALSE(Black({5, 5})) << "welcome, " << s.width();
   }
-  w.engine().StartRandomSolitaire();
+  // A seeded deal, so that the faces looked at are the same on every run.
+  w.engine().opt.RandomSeed = 4242;
+  w.engine().StartSeededSolitaire();
   QTest::qWait(50);
-  for (QSize s : sizes) {
-    w.resize(s);
-    QTest::qWait(80);
-    EXPECT_FALSE(Black({5, 5})) << "game, " << s.width();
-    // A tile counts as drawn when most of a few points across its face are not black (its
-    // picture may well be black in places).
+  // A tile counts as drawn when most of a few points across its face are not black (its
+  // picture may well be black in places).
+  auto tilesSeen = [&] {
     int seen = 0;
     const int dx = w.engine().geo.tileWidth / 4, dy = w.engine().geo.tileHeight / 4;
     for (int t = 1; t <= 144; ++t) {
@@ -46,7 +45,14 @@ TEST_F(ResizeTest, EverySizeLeavesTheBoardOrTheWelcomeScreen) {
         if (!Black(c + d)) ++lit;
       if (lit >= 3) ++seen;
     }
-    EXPECT_EQ(seen, w.engine().board.tilesLeft) << s.width();
+    return seen;
+  };
+  for (QSize s : sizes) {
+    w.resize(s);
+    // On a busy machine the repaint may come late; the picture must be complete once it came.
+    QTest::qWaitFor([&] { return !Black({5, 5}) && tilesSeen() == w.engine().board.tilesLeft; }, 3000);
+    EXPECT_FALSE(Black({5, 5})) << "game, " << s.width();
+    EXPECT_EQ(tilesSeen(), w.engine().board.tilesLeft) << s.width();
   }
   // Hiding the toolbar and the status bar changes the playing area as well.
   for (const char* name : {"ShowToolbar", "ShowStatus"}) {

@@ -60,8 +60,9 @@ TEST_F(StartupTest, MenusHoldTheirEntriesInOrder) {
   };
   EXPECT_EQ(entries("Game1"),
             (QStringList{"New Game", "-", "Load Game", "Save Game", "-", "Solitaire (Random)",
-                         "Solitaire (Specific)", "Solitaire (2-Player)", "-", "Slider (Easy)",
-                         "Slider (Hard)", "-", "Hashira", "-", "E&xit"}));
+                         "Solitaire (Specific)", "Solitaire (2-Player)", "-", "Rivers (Easy)",
+                         "Rivers (Hard)", "-", "Slider (Easy)", "Slider (Hard)", "-", "Hashira", "-",
+                         "E&xit"}));
   EXPECT_EQ(entries("Play1"),
             (QStringList{"&Back", "&Hint", "Safe Hints Only", "Rewind to Last &Winnable Position",
                          "-", "&Pause", "Shu&ffle", "&Stop", "&Restart", "-", "&Player Name",
@@ -71,7 +72,8 @@ TEST_F(StartupTest, MenusHoldTheirEntriesInOrder) {
                                   "Pyramid", "Traditional"}));
   struct Key { const char* action; const char* key; };
   for (Key k : {Key{"LoadGame", "Ctrl+L"}, {"SaveGame", "Ctrl+S"}, {"RandomSolitaireGame1", "F2"},
-                {"NewSpecificGame1", "Ctrl+F2"}, {"TwoPlayers1", "Shift+F2"}, {"Hashira1", "F7"}, {"Exit1", "Ctrl+C"},
+                {"NewSpecificGame1", "Ctrl+F2"}, {"TwoPlayers1", "Shift+F2"}, {"RiversEasy1", "F3"},
+                {"RiversHard1", "Shift+F3"}, {"Hashira1", "F7"}, {"Exit1", "Ctrl+C"},
                 {"Back", "Ctrl+Z"}, {"Hint", "Ctrl+H"}, {"Pause", "F12"}, {"Shuffle", "Ctrl+Q"},
                 {"Stop", "Ctrl+X"}, {"Restart", "Ctrl+R"}, {"FullScreen", "Ins"},
                 {"ShowTime", "Ctrl+I"}, {"ShowMoves", "Ctrl+M"}, {"ShowHallOfFame", "Ctrl+F"},

@@ -30,6 +30,7 @@ MAIN_CAPTIONS = [
     ("NewGame", "New Game"), ("LoadGame", "Load Game"), ("SaveGame", "Save Game"),
     ("RandomSolitaireGame1", "Solitaire (Random)"), ("NewSpecificGame1", "Solitaire (Specific)"),
     ("TwoPlayers1", "Solitaire (2-Player)"), ("Exit1", "E&xit"),
+    ("RiversEasy1", "Rivers (Easy)"), ("RiversHard1", "Rivers (Hard)"),
     # "&Play"
     ("Back", "&Back"), ("Hint", "&Hint"), ("Pause", "&Pause"), ("Shuffle", "Shu&ffle"),
     ("Stop", "&Stop"), ("Restart", "&Restart"), ("PlayerName", "&Player Name"),
@@ -63,6 +64,7 @@ MAIN_CAPTIONS = [
     # "Animations"
     ("AnimatePause", "Animate Pause and Start screens"),
     ("Animate", "Animate Board while building it"), ("AnimateTiles", "Animate Tiles in Solitaire"),
+    ("AnimateTileRivers", "Animate Tile Rivers in Rivers"),
     ("AnimateCursor", "Animate Cool Cursor when clicking"),
     ("FallSlowly", "Hashira Columns Fall Slowly"), ("FallNormally", "Hashira Columns Fall Normally"),
     ("FallQuickly", "Hashira Columns Fall Quickly"),

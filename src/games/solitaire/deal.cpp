@@ -1,6 +1,7 @@
 // Dealing a layout (plainly or winnable by reverse play) and shuffling the tiles left.
 #include <vector>
 
+#include "games/solitaire/solitaire_game.h"
 #include "shell/engine.h"
 
 namespace vemori {
@@ -155,51 +156,50 @@ void Engine::CreateBoard() {
 
 void Engine::ShuffleTiles() {
   if (play.gameOverPending) return;
-  if (mode != smSolitaire && mode != smTwoPlayers && mode != smRivers) return;
+  if (mode != smSolitaire && mode != smTwoPlayers) return;
   play.hint1 = play.hint2 = 0;
   play.firstPick = play.secondPick = 0;
-  if (opt.Shuffable && (mode == smSolitaire || mode == smTwoPlayers)) {
+  if (opt.Shuffable)
     ShuffleBoard();
-  } else {
-    for (int pass = 0; pass <= 100; ++pass) {
-      for (int z = 1; z <= kLayers; ++z)
-        for (int x = 1; x <= kColumns; ++x)
-          for (int y = 1; y <= kRows; ++y) {
-            const int t = board.cells.Get(x, y, z);
-            if (t < 1 || t > kMaxTiles) continue;
-            CellPos q;
-            int other;
-            do {
-              q.x = static_cast<int>(rng.Next(kColumns)) + 1;
-              q.y = static_cast<int>(rng.Next(kRows)) + 1;
-              q.z = mode == smRivers ? z : static_cast<int>(rng.Next(kLayers)) + 1;
-              other = board.cells.Get(q);
-            } while (other < 1 || other > kMaxTiles);
-            const CellPos p{x, y, z};
-            board.Place(other, p);
-            board.Place(t, q);
-          }
-      RecountMoves();
-      if (board.movesLeft > 0) break;
-    }
-  }
-  if (mode == smRivers) {
-    ShowStatus(Tr("Tiles shuffled. 40 seconds penalty."));
-    clock.penaltySeconds += 40;
-  } else {
-    RecountMoves();
-    const int m = board.movesLeft;
-    if (m >= 2)
-      ShowStatus(Tr("Tiles shuffled.") + " " + std::to_string(m) + " " + Tr("new moves found."));
-    else if (m == 1)
-      ShowStatus(Tr("Tiles shuffled. 1 new move found."));
-    else
-      ShowStatus(Tr("No moves found. Try to press Back a few times."));
-    if (mode != smTwoPlayers) clock.penaltySeconds += 10 * m;
-  }
+  else
+    ShuffleInPasses(*this, false);
+  RecountMoves();
+  const int m = board.movesLeft;
+  if (m >= 2)
+    ShowStatus(Tr("Tiles shuffled.") + " " + std::to_string(m) + " " + Tr("new moves found."));
+  else if (m == 1)
+    ShowStatus(Tr("Tiles shuffled. 1 new move found."));
+  else
+    ShowStatus(Tr("No moves found. Try to press Back a few times."));
+  if (mode != smTwoPlayers) clock.penaltySeconds += 10 * m;
   host_.ShowHallPanel();
   FullRedraw();
   host_.ShowFrame();
+}
+
+void ShuffleInPasses(Engine& e, bool keepLayers) {
+  Board& board = e.board;
+  for (int pass = 0; pass <= 100; ++pass) {
+    for (int z = 1; z <= kLayers; ++z)
+      for (int x = 1; x <= kColumns; ++x)
+        for (int y = 1; y <= kRows; ++y) {
+          const int t = board.cells.Get(x, y, z);
+          if (t < 1 || t > kMaxTiles) continue;
+          CellPos q;
+          int other;
+          do {
+            q.x = static_cast<int>(e.rng.Next(kColumns)) + 1;
+            q.y = static_cast<int>(e.rng.Next(kRows)) + 1;
+            q.z = keepLayers ? z : static_cast<int>(e.rng.Next(kLayers)) + 1;
+            other = board.cells.Get(q);
+          } while (other < 1 || other > kMaxTiles);
+          const CellPos p{x, y, z};
+          board.Place(other, p);
+          board.Place(t, q);
+        }
+    e.RecountMoves();
+    if (board.movesLeft > 0) break;
+  }
 }
 
 void Engine::ShuffleBoard() {

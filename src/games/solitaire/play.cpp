@@ -55,7 +55,7 @@ bool Engine::IsFree(int t) const {
 }
 
 void Engine::RecountMoves() {
-  if (mode == smSolitaire || mode == smTwoPlayers) CountFreeSolitaire(board, opt.Vertical);
+  if (const Game* g = CurrentGame()) g->CountMoves(*this);
 }
 
 void Engine::PickTile(int px, int py) {
@@ -138,10 +138,7 @@ void SolitaireGame::Hint(Engine& e) const {
   if (e.mode != smSolitaire) return;
   Board& board = e.board;
   TileBoardPlay& play = e.play;
-  if (board.movesLeft == 0) return;
-  play.hint1 = play.hint2 = 0;
-  e.RecountMoves();
-  if (board.freeCount <= 1 || board.movesLeft == 0) return;
+  if (!RecountForHint(e)) return;
   if (!PickSafeHint(e)) {
     play.hintCounter = (play.hintCounter % board.movesLeft) + 1;
     int number = 0;
@@ -158,9 +155,21 @@ void SolitaireGame::Hint(Engine& e) const {
   e.FullRedraw();
 }
 
+bool RecountForHint(Engine& e) {
+  Board& board = e.board;
+  if (board.movesLeft == 0) return false;
+  e.play.hint1 = e.play.hint2 = 0;
+  e.RecountMoves();
+  return board.freeCount > 1 && board.movesLeft > 0;
+}
+
 void SolitaireGame::Back(Engine& e) const {
   // Two players may not take moves back: the command only clears the no-more-moves notice.
-  if (e.board.tilesLeft != e.board.tileCount && e.mode == smSolitaire) TakeBackAndShow(e);
+  TakeBackOnTileBoard(e, e.mode == smSolitaire);
+}
+
+void TakeBackOnTileBoard(Engine& e, bool mayTakeBack) {
+  if (e.board.tilesLeft != e.board.tileCount && mayTakeBack) TakeBackAndShow(e);
   if (e.play.noMoreMovesShown) {
     e.play.noMoreMovesShown = false;
     e.status.bouncing = false;
@@ -183,9 +192,12 @@ void Engine::UndoPair() {
 }
 
 void SolitaireGame::Restart(Engine& e) const {
+  if (e.mode == smSolitaire) RestartTileBoard(e);
+}
+
+void RestartTileBoard(Engine& e) {
   Board& board = e.board;
   if (board.tilesLeft == board.tileCount) return;
-  if (e.mode != smSolitaire) return;
   while (board.tilesLeft < board.tileCount) {
     const int before = board.tilesLeft;
     TakeBackAndShow(e);
@@ -198,15 +210,19 @@ void SolitaireGame::Restart(Engine& e) const {
   e.ShowStatus(e.Tr("Game restarted."));
 }
 
-void SolitaireGame::WriteCounters(Engine& e) const {
+void SolitaireGame::WriteCounters(Engine& e) const { WriteTileBoardCounters(e, e.mode == smSolitaire); }
+
+void SolitaireGame::CountMoves(Engine& e) const { CountFreeSolitaire(e.board, e.opt.Vertical); }
+
+void WriteTileBoardCounters(Engine& e, bool timeShown) {
   Board& board = e.board;
   TileBoardPlay& play = e.play;
   e.RecountMoves();
   Counters c;
   c.tiles = std::to_string(board.tilesLeft);
   if (e.opt.ShowMoves) c.moves = std::to_string(board.movesLeft);
-  if (e.mode == smSolitaire && e.opt.ShowTime) c.time = FormatTime(e.clock.ShownSeconds());
-  WatchPosition(e, c);
+  if (timeShown && e.opt.ShowTime) c.time = FormatTime(e.clock.ShownSeconds());
+  WatchPosition(e, c);  // Solitaire's winnable watch; it lets go of the position elsewhere
   e.SetCounters(c);
   if (board.movesLeft > 0) {
     play.noMoreMovesShown = false;

@@ -97,7 +97,7 @@ void Engine::LoadGameClick(bool quick) {
   host_.ShowHallPanel();
 }
 
-std::vector<std::string> SolitaireGame::WriteSave(const Engine& e) const {
+SavedBoard CaptureBoard(const Engine& e) {
   const Board& board = e.board;
   SavedBoard saved;
   saved.tilesLeft = board.tilesLeft;
@@ -117,6 +117,11 @@ std::vector<std::string> SolitaireGame::WriteSave(const Engine& e) const {
       saved.history.push_back({r.tile, r.x, r.y, r.z});
     }
   }
+  return saved;
+}
+
+std::vector<std::string> SolitaireGame::WriteSave(const Engine& e) const {
+  const SavedBoard saved = CaptureBoard(e);
   return {Utf8ToLatin1(StoredLayoutPath(e.programFolder, e.layouts.currentPath)),
           Scramble(FormatBoardData(saved))};
 }
@@ -157,6 +162,10 @@ void SolitaireGame::ReadSave(Engine& e, const std::vector<std::string>& lines,
   e.StartLayoutGame(lay.title);
   e.StartSolitaire();
 
+  RestoreBoard(e, saved);
+}
+
+void RestoreBoard(Engine& e, const SavedBoard& saved) {
   Board& board = e.board;
   board.tilesLeft = saved.tilesLeft;
   board.tileCount = saved.tileCount;
