@@ -50,7 +50,7 @@ TEST_F(ResizeTest, EverySizeLeavesTheBoardOrTheWelcomeScreen) {
   for (QSize s : sizes) {
     w.resize(s);
     // On a busy machine the repaint may come late; the picture must be complete once it came.
-    QTest::qWaitFor([&] { return !Black({5, 5}) && tilesSeen() == w.engine().board.tilesLeft; }, 3000);
+    (void)QTest::qWaitFor([&] { return !Black({5, 5}) && tilesSeen() == w.engine().board.tilesLeft; }, 3000);
     EXPECT_FALSE(Black({5, 5})) << "game, " << s.width();
     EXPECT_EQ(tilesSeen(), w.engine().board.tilesLeft) << s.width();
   }
