@@ -60,7 +60,8 @@ TEST_F(StartupTest, MenusHoldTheirEntriesInOrder) {
   };
   EXPECT_EQ(entries("Game1"),
             (QStringList{"New Game", "-", "Load Game", "Save Game", "-", "Solitaire (Random)",
-                         "Solitaire (Specific)", "Solitaire (2-Player)", "-", "E&xit"}));
+                         "Solitaire (Specific)", "Solitaire (2-Player)", "-", "Memory (Easy)",
+                         "Memory (Hard)", "-", "E&xit"}));
   EXPECT_EQ(entries("Play1"), (QStringList{"&Back", "&Hint", "-", "&Pause", "Shu&ffle", "&Stop",
                                            "&Restart", "-", "&Player Name",
                                            "Vertical Variation"}));
@@ -68,7 +69,8 @@ TEST_F(StartupTest, MenusHoldTheirEntriesInOrder) {
   EXPECT_EQ(layouts, (QStringList{"Arena", "Pyramid", "Traditional"}));
   struct Key { const char* action; const char* key; };
   for (Key k : {Key{"LoadGame", "Ctrl+L"}, {"SaveGame", "Ctrl+S"}, {"RandomSolitaireGame1", "F2"},
-                {"NewSpecificGame1", "Ctrl+F2"}, {"TwoPlayers1", "Shift+F2"}, {"Exit1", "Ctrl+C"},
+                {"NewSpecificGame1", "Ctrl+F2"}, {"TwoPlayers1", "Shift+F2"}, {"MemoryEasy1", "F4"},
+                {"MemoryHard1", "Shift+F4"}, {"Exit1", "Ctrl+C"},
                 {"Back", "Ctrl+Z"}, {"Hint", "Ctrl+H"}, {"Pause", "F12"}, {"Shuffle", "Ctrl+Q"},
                 {"Stop", "Ctrl+X"}, {"Restart", "Ctrl+R"}, {"FullScreen", "Ins"},
                 {"ShowTime", "Ctrl+I"}, {"ShowMoves", "Ctrl+M"}, {"ShowHallOfFame", "Ctrl+F"},

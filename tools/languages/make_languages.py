@@ -30,6 +30,7 @@ MAIN_CAPTIONS = [
     ("NewGame", "New Game"), ("LoadGame", "Load Game"), ("SaveGame", "Save Game"),
     ("RandomSolitaireGame1", "Solitaire (Random)"), ("NewSpecificGame1", "Solitaire (Specific)"),
     ("TwoPlayers1", "Solitaire (2-Player)"), ("Exit1", "E&xit"),
+    ("MemoryEasy1", "Memory (Easy)"), ("MemoryHard1", "Memory (Hard)"),
     # "&Play"
     ("Back", "&Back"), ("Hint", "&Hint"), ("Pause", "&Pause"), ("Shuffle", "Shu&ffle"),
     ("Stop", "&Stop"), ("Restart", "&Restart"), ("PlayerName", "&Player Name"),
