@@ -256,6 +256,21 @@ TEST_F(MemoryTest, LastPairEndsTheGameWithThePenaltiesInTheTime) {
   EXPECT_EQ(engine.boardNumber, kMemoryEasy);
 }
 
+TEST_F(MemoryTest, LastPairSettledWhilePausedEndsTheGameOnResuming) {
+  StartMemory(kMemoryEasy);
+  host.now += 40'000;
+  for (int t = 1; t < 31; t += 2) Play(std::to_string(t) + " " + std::to_string(t + 1) + " ~10");
+  Play("31 32");
+  engine.PauseClick();
+  Play("~10");
+  EXPECT_EQ(engine.board.tilesLeft, 0);
+  EXPECT_TRUE(host.gameOvers.empty());  // nothing is shown behind the pause
+  engine.PauseClick();
+  ASSERT_EQ(host.gameOvers.size(), 1u);
+  EXPECT_EQ(host.gameOvers[0].result, "Your final time is 00:47");  // the pause does not count
+  EXPECT_EQ(engine.mode, smWelcome);
+}
+
 TEST_F(MemoryTest, TimeLimitStopsTheGame) {
   StartMemory(kMemoryHard);
   Play("1 5 ~10 1 9 ~10");  // 4 s of penalty, 1 s played
