@@ -70,10 +70,12 @@ TEST_F(MemoryTest, DealOfBothLevelsFromTheClockSeed) {
     std::vector<std::string> faces;
     CellPos first, last;
   };
+  // Where the tiles must lie: tiles, columns, rows, first column and row.
+  const MemoryLevel easy{32, 8, 4, 10, 7}, hard{60, 10, 6, 8, 5};
   // The seed is the time of day of the recording host, 12:34:56.789.
   const Case cases[] = {
       {kMemoryEasy,
-       kMemoryEasyLevel,
+       easy,
        {" 5  4  1  5  7  6  2  5",  //
         " 8  6  3  1  7  1  4  2",  //
         " 1  3  6  4  4  8  7  3",  //
@@ -81,7 +83,7 @@ TEST_F(MemoryTest, DealOfBothLevelsFromTheClockSeed) {
        {16, 9, 1},
        {20, 13, 1}},
       {kMemoryHard,
-       kMemoryHardLevel,
+       hard,
        {" 9  4 10  1  6 10 14  5  2  5",  //
         "13  8  9 13  1 13 10  4  7  2",  //
         "12 15  3  7  8 12  1 12  5  8",  //
@@ -106,14 +108,14 @@ TEST_F(MemoryTest, DealOfBothLevelsFromTheClockSeed) {
   // Any seed fills the whole rectangle with four tiles of each of the level's faces.
   for (int seed = 0; seed < 300; ++seed) {
     host.timeOfDay = {0, 0, seed / 1000, seed % 1000};
-    const bool hard = seed % 2;
-    StartMemory(hard ? kMemoryHard : kMemoryEasy);
+    const bool isHard = seed % 2;
+    StartMemory(isHard ? kMemoryHard : kMemoryEasy);
     std::map<int, int> count;
-    for (const std::string& row : Faces(hard ? kMemoryHardLevel : kMemoryEasyLevel)) {
+    for (const std::string& row : Faces(isHard ? hard : easy)) {
       std::istringstream in(row);
       for (int f; in >> f;) ++count[f];
     }
-    ASSERT_EQ(count.size(), hard ? 15u : 8u) << seed;
+    ASSERT_EQ(count.size(), isHard ? 15u : 8u) << seed;
     EXPECT_EQ(count.begin()->first, 1);
     for (auto [face, n] : count) EXPECT_EQ(n, 4) << "seed " << seed << " face " << face;
   }
