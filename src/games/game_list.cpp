@@ -2,6 +2,7 @@
 #include "games/rivers/rivers_game.h"
 #include "games/slider/slider_game.h"
 #include "games/hashira/hashira_game.h"
+#include "games/memory/memory_game.h"
 #include "games/solitaire/solitaire_game.h"
 #include "shell/game.h"
 
@@ -10,11 +11,13 @@ namespace vemori {
 const std::vector<const Game*>& AllGames() {
   static const SolitaireGame solitaire;
   static const RiversGame rivers;
+  static const MemoryGame memory;
   static const SliderGame slider;
   static const HashiraGame hashira;
   static const std::vector<const Game*> games{
       &solitaire,
       &rivers,
+      &memory,
       &slider,
       &hashira,
   };

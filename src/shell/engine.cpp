@@ -24,6 +24,17 @@ bool IsGameMode(ScreenMode m) { return GameOfMode(m) != nullptr; }
 
 void Game::WriteCounters(Engine& e) const { e.SetCounters({}); }
 
+void TileBoardPlay::RecordPair(const Board& board, int a, int b) {
+  const int k = board.tileCount - board.tilesLeft;
+  if (k >= 0 && k + 1 < static_cast<int>(history.size())) {
+    const CellPos pa = board.tilePos[a], pb = board.tilePos[b];
+    history[k] = {static_cast<std::uint8_t>(a), pa.x, pa.y, pa.z};
+    history[k + 1] = {static_cast<std::uint8_t>(b), pb.x, pb.y, pb.z};
+  }
+  lastRemoved1 = a;
+  lastRemoved2 = b;
+}
+
 void Engine::ShowStatus(const std::string& text) {
   status.Show(text);
   host_.StatusChanged();
@@ -182,6 +193,11 @@ void Engine::KeyUp(GameKey key) {
 // ---- The clock tick ------------------------------------------------------------------------
 
 void Engine::ClockTick() {
+  if (inputLockTicks > 0) {
+    const Game* owner = CurrentGame();
+    if (!owner) owner = GameOfBoard(boardNumber);
+    if (owner) owner->LockTick(*this);
+  }
   if (status.Tick(opt.CoolStatus)) host_.StatusChanged();
   const Game* g = CurrentGame();
   if (g && g->Info().timed) {

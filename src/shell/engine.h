@@ -80,6 +80,10 @@ struct TileBoardPlay {
   bool clickInProgress = false;
   bool hofPanelRebuild = false;
   int hoverTile = 0;
+
+  // Writes the pair a, b (still on `board`) into the history after the tiles already removed
+  // and remembers it as the last removed pair.
+  void RecordPair(const Board& board, int a, int b);
 };
 
 struct Layouts {

@@ -108,6 +108,10 @@ class Game {
   // Recounts the moves left (MovesLeft, FreeCount, FreeList) for the status bar, the hint and
   // the shuffle; games without such a count keep the default.
   virtual void CountMoves(Engine&) const {}
+  // The input lock's countdown (Engine::inputLockTicks, above 0 when called), first on every
+  // 50 ms tick whatever the screen mode, so that what the lock shows is settled also while
+  // paused or after Stop. Asked of the game of the mode, else of the game of the board number.
+  virtual void LockTick(Engine&) const {}
   virtual void Back(Engine&) const {}
   // Whether Back is enabled now (the mode's command set says whether it can ever be).
   virtual bool CanGoBack(const Engine&) const { return true; }

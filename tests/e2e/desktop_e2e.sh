@@ -8,50 +8,18 @@ program_dir=$1
 shots=${2:-/tmp/vemori-desktop-shots}
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$shots"
-work=$(mktemp -d /tmp/vemori-desktop-XXXXXX)
-xvfb_pid=""
-wm_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "desktop e2e: $*" >&2; exit 1; }
-
+. "$here/common.sh"
+e2e_start "desktop e2e" "$program_dir" 121 160
 for tool in openbox wmctrl; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup installs it)"
 done
-cp -r "$program_dir"/. "$work/"
-rm -rf "$work/Savegame" "$work"/*.ini
 printf '[Vemori]\r\nCurrentVersion=Vemori 8.42\r\nLanguage=English\r\nMaximize=1\r\nAnimateTiles=0\r\nPlayMusic=0\r\n' > "$work/Vemori.ini"
-
-display=""
-for n in $(seq 121 160); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || fail "no free display number"
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
 sleep 1
 
-"$work/vemori" >"$work/game.log" 2>&1 &
-game_pid=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Vemori 8.42$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start: $(cat "$work/game.log")"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no game window"
-sleep 2
+start_game
+sleep 0.5
 
 step=0
 check() {
@@ -95,7 +63,5 @@ for toggle in ctrl+t ctrl+b ctrl+f; do
   check "shown-$toggle"
 done
 key Escape
-for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "Escape did not close the window"
-game_pid=""
+wait_for_close
 echo "e2e: 1 passed, 0 failed"

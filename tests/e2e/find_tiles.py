@@ -9,7 +9,8 @@ import sys
 TEAL = (0, 128, 128)
 
 
-def main(path, tiles):
+def tile_box(path):
+    """The rectangle (left, top, right, bottom) of everything on the teal playing area."""
     size = subprocess.run(["identify", "-format", "%w %h", path], check=True,
                           capture_output=True, text=True).stdout.split()
     w, h = int(size[0]), int(size[1])
@@ -27,8 +28,12 @@ def main(path, tiles):
               if pixel(x, y) != TEAL]
     if not inside:
         sys.exit("no tiles found")
-    tx0 = min(x for x, _ in inside); tx1 = max(x for x, _ in inside)
-    ty0 = min(y for _, y in inside); ty1 = max(y for _, y in inside)
+    return (min(x for x, _ in inside), min(y for _, y in inside),
+            max(x for x, _ in inside), max(y for _, y in inside))
+
+
+def main(path, tiles):
+    tx0, ty0, tx1, ty1 = tile_box(path)
     width = (tx1 - tx0 - 6) / tiles
     y = (ty0 + ty1 - 6) // 2
     print(int(tx0 + 6 + width / 2), y, int(tx1 - width / 2), y)

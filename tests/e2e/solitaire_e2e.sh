@@ -8,21 +8,9 @@ program_dir=$1
 shots=${2:-/tmp/vemori-e2e-shots}
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$shots"
-work=$(mktemp -d /tmp/vemori-e2e-XXXXXX)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$here/common.sh"
+e2e_start e2e "$program_dir" 90 120
 
-fail() { echo "e2e: $*" >&2; exit 1; }
-
-# The program folder: the program and its data, without anything a run wrote.
-cp -r "$program_dir"/. "$work/"
-rm -rf "$work/Savegame" "$work"/*.ini
 # Four tiles side by side on layer 1: the two at the ends are free and match.
 mask=$(python3 -c "m=['0']*3400
 for c in (10,12,14,16): m[4*34+c]='1'
@@ -31,41 +19,6 @@ mkdir -p "$work/e2e"
 printf 'Vemori 6.0\r\nFour in a row\r\n%s\r\n' "$mask" > "$work/e2e/Four.lay"
 # A plain teal background and tiles at their own size make the tiles easy to find.
 printf '[Vemori]\r\nCurrentVersion=Vemori 8.42\r\nLanguage=English\r\nAutoSave=1\r\nBackground=1\r\nColorBackground=8421376\r\nGradient=0\r\nStretchTileset=0\r\nAnimateTiles=0\r\nMaximize=0\r\nWPos=1000\r\nHPos=700\r\n' > "$work/Vemori.ini"
-
-display=""
-for n in $(seq 90 120); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || fail "no free display number"
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
-
-start_game() {
-  "$work/vemori" "$@" >"$work/game.log" 2>&1 &
-  game_pid=$!
-  for _ in $(seq 100); do
-    if xdotool search --onlyvisible --name '^Vemori 8.42$' >/dev/null 2>&1; then break; fi
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start: $(cat "$work/game.log")"
-    sleep 0.1
-  done
-  xdotool search --name '^Vemori 8.42$' >/dev/null || fail "no game window"
-  sleep 1.5
-}
-
-stop_game() {
-  local window
-  window=$(xdotool search --onlyvisible --name '^Vemori 8.42$' | head -n 1)
-  xdotool mousemove --window "$window" 200 200
-  xdotool windowfocus "$window" 2>/dev/null || true
-  sleep 0.2
-  xdotool key Escape
-  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game_pid" 2>/dev/null && fail "Escape did not close the window"
-  wait "$game_pid" || true
-  game_pid=""
-}
 
 tiles_left_in_quick_save() {
   python3 - "$work/Savegame/Quicksave.vem" <<'PY'

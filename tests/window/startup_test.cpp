@@ -61,8 +61,8 @@ TEST_F(StartupTest, MenusHoldTheirEntriesInOrder) {
   EXPECT_EQ(entries("Game1"),
             (QStringList{"New Game", "-", "Load Game", "Save Game", "-", "Solitaire (Random)",
                          "Solitaire (Specific)", "Solitaire (2-Player)", "-", "Rivers (Easy)",
-                         "Rivers (Hard)", "-", "Slider (Easy)", "Slider (Hard)", "-", "Hashira", "-",
-                         "E&xit"}));
+                         "Rivers (Hard)", "-", "Memory (Easy)", "Memory (Hard)", "-",
+                         "Slider (Easy)", "Slider (Hard)", "-", "Hashira", "-", "E&xit"}));
   EXPECT_EQ(entries("Play1"),
             (QStringList{"&Back", "&Hint", "Safe Hints Only", "Rewind to Last &Winnable Position",
                          "-", "&Pause", "Shu&ffle", "&Stop", "&Restart", "-", "&Player Name",
@@ -73,7 +73,8 @@ TEST_F(StartupTest, MenusHoldTheirEntriesInOrder) {
   struct Key { const char* action; const char* key; };
   for (Key k : {Key{"LoadGame", "Ctrl+L"}, {"SaveGame", "Ctrl+S"}, {"RandomSolitaireGame1", "F2"},
                 {"NewSpecificGame1", "Ctrl+F2"}, {"TwoPlayers1", "Shift+F2"}, {"RiversEasy1", "F3"},
-                {"RiversHard1", "Shift+F3"}, {"Hashira1", "F7"}, {"Exit1", "Ctrl+C"},
+                {"RiversHard1", "Shift+F3"}, {"MemoryEasy1", "F4"}, {"MemoryHard1", "Shift+F4"},
+                {"Hashira1", "F7"}, {"Exit1", "Ctrl+C"},
                 {"Back", "Ctrl+Z"}, {"Hint", "Ctrl+H"}, {"Pause", "F12"}, {"Shuffle", "Ctrl+Q"},
                 {"Stop", "Ctrl+X"}, {"Restart", "Ctrl+R"}, {"FullScreen", "Ins"},
                 {"ShowTime", "Ctrl+I"}, {"ShowMoves", "Ctrl+M"}, {"ShowHallOfFame", "Ctrl+F"},

@@ -31,6 +31,7 @@ MAIN_CAPTIONS = [
     ("RandomSolitaireGame1", "Solitaire (Random)"), ("NewSpecificGame1", "Solitaire (Specific)"),
     ("TwoPlayers1", "Solitaire (2-Player)"), ("Exit1", "E&xit"),
     ("RiversEasy1", "Rivers (Easy)"), ("RiversHard1", "Rivers (Hard)"),
+    ("MemoryEasy1", "Memory (Easy)"), ("MemoryHard1", "Memory (Hard)"),
     # "&Play"
     ("Back", "&Back"), ("Hint", "&Hint"), ("Pause", "&Pause"), ("Shuffle", "Shu&ffle"),
     ("Stop", "&Stop"), ("Restart", "&Restart"), ("PlayerName", "&Player Name"),

@@ -19,14 +19,7 @@ void RemovePair(Engine& e, int a, int b) {
   Board& board = e.board;
   TileBoardPlay& play = e.play;
   e.host().PlaySound(Sound::Done);
-  const int k = board.tileCount - board.tilesLeft;
-  if (k >= 0 && k + 1 < static_cast<int>(play.history.size())) {
-    const CellPos pa = board.tilePos[a], pb = board.tilePos[b];
-    play.history[k] = {static_cast<std::uint8_t>(a), pa.x, pa.y, pa.z};
-    play.history[k + 1] = {static_cast<std::uint8_t>(b), pb.x, pb.y, pb.z};
-  }
-  play.lastRemoved1 = a;
-  play.lastRemoved2 = b;
+  play.RecordPair(board, a, b);
   play.firstPick = play.secondPick = 0;
   if (e.opt.AnimateTiles) FlyOff(e, a, b, [&e] { e.ShowFrame(); });
   for (int t : {a, b}) {
