@@ -1,4 +1,5 @@
 // The list of games, in menu and welcome order. Adding a game adds one line here.
+#include "games/clicks/clicks_game.h"
 #include "games/solitaire/solitaire_game.h"
 #include "shell/game.h"
 
@@ -6,8 +7,10 @@ namespace vemori {
 
 const std::vector<const Game*>& AllGames() {
   static const SolitaireGame solitaire;
+  static const ClicksGame clicks;
   static const std::vector<const Game*> games{
       &solitaire,
+      &clicks,
   };
   return games;
 }

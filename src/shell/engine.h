@@ -20,6 +20,7 @@
 #include "board/board.h"
 #include "board/layout_file.h"
 #include "board/random.h"
+#include "games/clicks/clicks_rules.h"
 
 namespace vemori {
 
@@ -124,6 +125,7 @@ class Engine {
   // The pairs of the last winnable deal in the order they were peeled: removing them in this
   // order clears the board. Empty after a plain deal.
   std::vector<CellPos> dealOrder;
+  ClicksState clicks;
 
   std::string Tr(std::string_view english) const { return lang.Tr(english); }
   void ShowStatus(const std::string& text);
