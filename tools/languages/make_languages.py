@@ -30,6 +30,8 @@ MAIN_CAPTIONS = [
     ("NewGame", "New Game"), ("LoadGame", "Load Game"), ("SaveGame", "Save Game"),
     ("RandomSolitaireGame1", "Solitaire (Random)"), ("NewSpecificGame1", "Solitaire (Specific)"),
     ("TwoPlayers1", "Solitaire (2-Player)"), ("Exit1", "E&xit"),
+    ("ClicksEasy1", "Clicks (Easy)"), ("ClicksNormal1", "Clicks (Normal)"),
+    ("ClicksHard1", "Clicks (Hard)"),
     # "&Play"
     ("Back", "&Back"), ("Hint", "&Hint"), ("Pause", "&Pause"), ("Shuffle", "Shu&ffle"),
     ("Stop", "&Stop"), ("Restart", "&Restart"), ("PlayerName", "&Player Name"),
@@ -61,6 +63,7 @@ MAIN_CAPTIONS = [
     # "Animations"
     ("AnimatePause", "Animate Pause and Start screens"),
     ("Animate", "Animate Board while building it"), ("AnimateTiles", "Animate Tiles in Solitaire"),
+    ("AnimateClicks", "Animate Falling Tiles in Clicks"),
     ("AnimateCursor", "Animate Cool Cursor when clicking"),
     ("FallSlowly", "Hashira Columns Fall Slowly"), ("FallNormally", "Hashira Columns Fall Normally"),
     ("FallQuickly", "Hashira Columns Fall Quickly"),

@@ -2,6 +2,7 @@
 // the form: if (name == "Clicks") return std::make_unique<ClicksView>(engine, parent);
 #include <string_view>
 
+#include "games/clicks/ui/clicks_view.h"
 #include "shell/game.h"
 #include "shell/ui/game_view.h"
 
@@ -9,9 +10,8 @@ namespace vemori {
 
 std::unique_ptr<GameView> MakeGameView(const Game& game, Engine& engine, QWidget* parent) {
   const std::string_view name = game.Info().name;
-  (void)name;
-  (void)engine;
   (void)parent;
+  if (name == "Clicks") return std::make_unique<ClicksView>(engine);
   return nullptr;
 }
 

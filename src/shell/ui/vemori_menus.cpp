@@ -292,6 +292,8 @@ void TVemori::BuildMenus() {
             });
   AddToggle(animations, "Animate", "Animate Board while building it", &Options::Animate);
   AddToggle(animations, "AnimateTiles", "Animate Tiles in Solitaire", &Options::AnimateTiles);
+  AddToggle(animations, "AnimateClicks", "Animate Falling Tiles in Clicks",
+            &Options::AnimateClicks);
   AddToggle(animations, "AnimateCursor", "Animate Cool Cursor when clicking",
             &Options::AnimateCursor, {}, [this] {
               coolCursorPressed_ = false;
