@@ -92,7 +92,11 @@ void ClicksGame::Click(Engine& e, MouseButton button, int x, int y) const {
       e.FullRedraw();
       for (int i = 0; i < kFramesPerPass; ++i) e.ShowFrame();
     };
+  // The clock ticks between the frames of the animation: a board still falling may show no
+  // group although one forms when it lands, so the count waits for the end of the move.
+  e.play.clickInProgress = true;
   Settle(s.grid, frame);
+  e.play.clickInProgress = false;
   e.FullRedraw();
   if (e.opt.ShowGirls) e.host().ShowHallPanel();
 }
@@ -139,7 +143,7 @@ void ClicksGame::WriteCounters(Engine& e) const {
   e.SetCounters(c);
   if (board.movesLeft > 0) e.play.noMoreMovesShown = false;
   // The clock goes on ticking while the question is open; the guard keeps it to one question.
-  if (board.movesLeft > 0 || e.mode != smClicks || s.questionOpen) return;
+  if (board.movesLeft > 0 || e.mode != smClicks || s.questionOpen || e.play.clickInProgress) return;
   s.questionOpen = true;
   const bool giveUp = e.host().AskYesNo(
       e.Tr("Game Over !"),

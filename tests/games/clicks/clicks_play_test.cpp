@@ -259,6 +259,35 @@ TEST(ClicksQuestion, ClockTicksWhileTheQuestionIsOpenDoNotAskAgain) {
   EXPECT_FALSE(engine.clicks.questionOpen);
 }
 
+// A window whose clock ticks between the frames of an animation.
+class FrameTickingHost : public RecordingHost {
+ public:
+  void ShowFrame() override {
+    RecordingHost::ShowFrame();
+    if (engine) engine->ClockTick();
+  }
+  Engine* engine = nullptr;
+};
+
+TEST(ClicksQuestion, NoQuestionWhileTheBoardIsStillFalling) {
+  FrameTickingHost host;
+  Engine engine(host);
+  host.engine = &engine;
+  engine.opt.AnimateClicks = true;
+  engine.StartGame(*GameOfMode(ScreenMode::smClicks), boards::kClicksHard);
+  // After the first pass no group is left; the 5 lands beside the other 5 in the second.
+  engine.clicks.grid = GridFromPicture({"5.", "3.", "15", "12", "43"});
+  engine.board.tilesLeft = 9;
+  PlaceClicksArea(engine.clicks, 640, 448);
+  engine.BoardMouseUp(MouseButton::Left, 32 + 5, 32 * 10 + 5);
+  ASSERT_GT(host.frames, 0);
+  engine.ClockTick();
+  EXPECT_TRUE(host.questions.empty());
+  EXPECT_EQ(PictureOf(engine.clicks.grid, 2, 5),
+            (std::vector<std::string>{"..", "..", "55", "32", "43"}));
+  EXPECT_EQ(engine.board.movesLeft, 1);
+}
+
 TEST_F(ClicksTest, AnimationShowsOneFramePerSettlingPass) {
   // The lowest piece of the floating stack falls in the first pass, the next in the second.
   const Picture board{"2", "3", "1", "1"};
