@@ -40,10 +40,16 @@ class ClicksWindowTest : public WindowTest {
 TEST_F(ClicksWindowTest, MenuEntryMouseClickBackAndPause) {
   TVemori& w = Open();
   Engine& e = w.engine();
-  QAction* normal = w.action("ClicksNormal1");
-  ASSERT_NE(normal, nullptr);
-  EXPECT_EQ(normal->shortcut(), QKeySequence("F5"));
-  normal->trigger();
+  struct Key {
+    const char* action;
+    const char* key;
+  };
+  for (Key k :
+       {Key{"ClicksEasy1", "Ctrl+F5"}, {"ClicksNormal1", "F5"}, {"ClicksHard1", "Shift+F5"}}) {
+    ASSERT_NE(w.action(k.action), nullptr) << k.action;
+    EXPECT_EQ(w.action(k.action)->shortcut(), QKeySequence(k.key)) << k.action;
+  }
+  w.action("ClicksNormal1")->trigger();
   ASSERT_EQ(e.mode, smClicks);
   EXPECT_EQ(e.boardNumber, boards::kClicksNormal);
   // The area is centred in the playing area.

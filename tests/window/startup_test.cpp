@@ -58,9 +58,24 @@ TEST_F(StartupTest, MenusHoldTheirEntriesInOrder) {
       list << (a->isSeparator() ? QString("-") : a->text());
     return list;
   };
-  EXPECT_EQ(entries("Game1"),
-            (QStringList{"New Game", "-", "Load Game", "Save Game", "-", "Solitaire (Random)",
-                         "Solitaire (Specific)", "Solitaire (2-Player)", "-", "E&xit"}));
+  // Each game's entries in menu order, a separator after each; a game's row counts once that
+  // game is in the list of games.
+  const struct {
+    ScreenMode mode;
+    QStringList entries;
+  } games[] = {
+      {smSolitaire, {"Solitaire (Random)", "Solitaire (Specific)", "Solitaire (2-Player)"}},
+      {smRivers, {"Rivers (Easy)", "Rivers (Hard)"}},
+      {smMemory, {"Memory (Easy)", "Memory (Hard)"}},
+      {smClicks, {"Clicks (Easy)", "Clicks (Normal)", "Clicks (Hard)"}},
+      {smSlider, {"Slider (Easy)", "Slider (Hard)"}},
+      {smHashira, {"Hashira"}},
+  };
+  QStringList newMenu{"New Game", "-", "Load Game", "Save Game", "-"};
+  for (const auto& g : games)
+    if (GameOfMode(g.mode)) newMenu << g.entries << "-";
+  newMenu << "E&xit";
+  EXPECT_EQ(entries("Game1"), newMenu);
   EXPECT_EQ(entries("Play1"), (QStringList{"&Back", "&Hint", "-", "&Pause", "Shu&ffle", "&Stop",
                                            "&Restart", "-", "&Player Name",
                                            "Vertical Variation"}));
