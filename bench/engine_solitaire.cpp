@@ -1,41 +1,12 @@
 // What a Solitaire player waits for: a winnable deal and the free-tile recount after a move.
 #include <benchmark/benchmark.h>
 
-#include "shell/engine.h"
 #include "board/board.h"
+#include "null_host.h"
+#include "shell/engine.h"
 
 namespace vemori {
 namespace {
-
-class NullHost : public Host {
- public:
-  void ComposeAll() override {}
-  void ComposeAroundTile(int, bool) override {}
-  void ShowBackground() override {}
-  void PlaceBoard() override {}
-  void ShowHallPanel() override {}
-  void ShowFrame() override {}
-  void ModeChanged() override {}
-  void StatusChanged() override {}
-  void PlaySound(Sound) override {}
-  void Message(const std::string&) override {}
-  void ErrorMessage(const std::string&) override {}
-  bool AskYesNo(const std::string&, const std::string&) override { return false; }
-  bool AskOkCancel(const std::string&, const std::string&) override { return false; }
-  std::optional<std::string> OpenFileDialog(const std::string&, const std::string&,
-                                            const std::string&) override {
-    return {};
-  }
-  std::optional<std::string> SaveFileDialog(const std::string&, const std::string&,
-                                            const std::string&) override {
-    return {};
-  }
-  void ShowGameOver(const GameOverOutcome&) override {}
-  std::optional<int> ShowHallOfFame(bool) override { return {}; }
-  std::string ShortDate() override { return {}; }
-  std::int64_t TickMs() override { return 0; }
-  TimeOfDay UtcTimeOfDay() override { return {}; }
-};
 
 // A 144-tile five-layer pyramid in the classic manner: 12 x 8 base, then 6 x 6, 4 x 4, 2 x 2,
 // one on top, the rest spread along the sides.

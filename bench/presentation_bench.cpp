@@ -5,6 +5,11 @@
 
 #include "presentation/background.h"
 #include "presentation/board_renderer.h"
+#include "presentation/layout_preview.h"
+#include "chooser/layout_chooser.h"
+#include "board/layout_file.h"
+#include "settings/text_file.h"
+#include <filesystem>
 #include "presentation/picture.h"
 #include "presentation/tile_sheets.h"
 
@@ -105,6 +110,31 @@ void BM_Background1080p(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Background1080p)->Unit(benchmark::kMillisecond);
+
+// The chooser's preview of one 144-tile layout: the file read, its tiles and free tiles
+// counted, and its miniature drawn.
+void BM_LayoutPreview(benchmark::State& state) {
+  Board board;
+  PyramidBoard(board);
+  LayoutMask mask;
+  for (int t = 1; t <= board.tileCount; ++t) {
+    const CellPos& p = board.tilePos[t];
+    mask.bits[LayoutMask::Index(p.z, p.y - 1, p.x - 1)] = 1;
+  }
+  const auto file = std::filesystem::temp_directory_path() / "vemori-bench-preview.lay";
+  WriteFileAtomic(file, FormatLayFile("Pyramid", mask));
+  const QImage tile = MiniTile(QImage());
+  const QImage back = PreviewBackground(QImage(), false);
+  LayoutPreview preview;
+  for (auto _ : state) {
+    ReadLayoutPreview(file, preview);
+    const QImage picture = DrawLayoutPreview(preview.cells, back, tile);
+    benchmark::DoNotOptimize(picture.constBits());
+    benchmark::DoNotOptimize(preview.freeTiles);
+  }
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_LayoutPreview)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vemori

@@ -51,6 +51,10 @@ struct Options {
   bool Shadows = true;
   bool Vertical = false;
   bool Winnable = false;
+  // Kept in a section of their own ("Insight"): the status bar tells whether the Solitaire
+  // position can still be won; hints show only pairs after which it can.
+  bool ShowWinnable = false;
+  bool SafeHint = false;
   bool Shuffable = true;
   bool JokerAllow = true;
   bool Animate = false;

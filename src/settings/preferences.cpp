@@ -173,6 +173,8 @@ Options ReadPreferences(const IniFile& ini, int screenWidth, int screenHeight) {
 
   options.Launches = ini.ReadInteger(S, "Launches", defaults.Launches);
   options.Hentai = ini.ReadBool(S, "Hentai", defaults.Hentai);
+  options.ShowWinnable = ini.ReadBool(kInsightSection, "ShowWinnable", defaults.ShowWinnable);
+  options.SafeHint = ini.ReadBool(kInsightSection, "SafeHint", defaults.SafeHint);
   return options;
 }
 
@@ -197,6 +199,8 @@ void WritePreferences(IniFile& ini, const Options& options) {
     }
     WriteKey(ini, key, options);
   }
+  ini.WriteBool(kInsightSection, "ShowWinnable", options.ShowWinnable);
+  ini.WriteBool(kInsightSection, "SafeHint", options.SafeHint);
 }
 
 void WriteLanguageNow(IniFile& ini, std::string_view language) {

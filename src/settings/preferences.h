@@ -13,6 +13,8 @@ namespace vemori {
 
 inline constexpr const char* kPreferencesFile = "Vemori.ini";
 inline constexpr const char* kPreferencesSection = "Vemori";
+// Options beyond the classic set, kept apart so that the section above keeps its keys and order.
+inline constexpr const char* kInsightSection = "Insight";
 
 // True when the file was last written by this program title. When it is not, the remembered
 // pictures, music piece, loaded-from-disk paths and automatic quick save are not trusted, and

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +21,9 @@
 #include "board/board.h"
 #include "board/layout_file.h"
 #include "board/random.h"
+#include "editor/editor_state.h"
 #include "games/clicks/clicks_rules.h"
+#include "games/solitaire/winnable_watch.h"
 
 namespace vemori {
 
@@ -122,9 +125,14 @@ class Engine {
 
   // ---- The games' own state, plain data read and changed by their rules ----
   TileBoardPlay play;
+  EditorState editor;  // the layout editor (src/editor/)
   // The pairs of the last winnable deal in the order they were peeled: removing them in this
   // order clears the board. Empty after a plain deal.
   std::vector<CellPos> dealOrder;
+  // "Still winnable?": the search on a thread of its own, made when first asked, and the
+  // position last handed to it.
+  std::unique_ptr<WinnableWatch> winnableWatch;
+  std::uint64_t askedPosition = 0;
   ClicksState clicks;
 
   std::string Tr(std::string_view english) const { return lang.Tr(english); }
@@ -176,6 +184,9 @@ class Engine {
   void PickTile(int px, int py);
   void UndoPair();
   void ToggleVertical();
+  // Takes back pairs until the position can be won again (known from the winnable watch).
+  void RewindToWinnable();
+  bool CanRewindToWinnable() const;
 
   // ---- Layouts ----
   void RunLayout(const std::filesystem::path& path);

@@ -24,6 +24,10 @@ struct StatusLine {
 // Counters of the status bar ("Tiles", "Moves left", "Time"); empty strings are blank fields.
 struct Counters {
   std::string tiles, moves, time;
+  // Whether the position can still be won ("" while unknown or not asked), and whether a
+  // rewind to the last position that could be won is known.
+  std::string winnable;
+  bool canRewind = false;
   bool operator==(const Counters&) const = default;
 };
 

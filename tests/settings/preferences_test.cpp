@@ -13,13 +13,16 @@ namespace {
 
 using testing::TempFolder;
 
-std::vector<std::string> KeysInOrder(const std::string& file) {
+// The keys of one section, in file order.
+std::vector<std::string> KeysInOrder(const std::string& file, const std::string& section = "Vemori") {
   std::vector<std::string> keys;
   std::size_t start = 0;
+  bool inSection = false;
   while (start < file.size()) {
     const std::size_t end = file.find("\r\n", start);
     const std::string line = file.substr(start, end - start);
-    if (const std::size_t eq = line.find('='); eq != std::string::npos)
+    if (!line.empty() && line[0] == '[') inSection = line == "[" + section + "]";
+    else if (const std::size_t eq = line.find('='); inSection && eq != std::string::npos)
       keys.push_back(line.substr(0, eq));
     start = end + 2;
   }
@@ -114,6 +117,9 @@ TEST(Preferences, CloseWritesEveryKeyInTableOrder) {
   EXPECT_NE(file.find("\r\nCurrentVersion=Vemori 8.42\r\n"), std::string::npos);
   EXPECT_NE(file.find("\r\nColorBackground=8421376\r\n"), std::string::npos);
   EXPECT_NE(file.find("\r\nInvert=0\r\nShowMoves=1\r\n"), std::string::npos);
+  // The options added since stand apart, off by default.
+  EXPECT_EQ(KeysInOrder(file, "Insight"), (std::vector<std::string>{"ShowWinnable", "SafeHint"}));
+  EXPECT_NE(file.find("[Insight]\r\nShowWinnable=0\r\nSafeHint=0\r\n"), std::string::npos);
 }
 
 TEST(Preferences, MissingFileGivesTheDefaultsAndTheScreenDependentRectangle) {

@@ -82,6 +82,21 @@ TEST_F(SolitaireWindowTest, ToolbarCommands) {
   EXPECT_EQ(e.mode, smWelcome);
 }
 
+TEST_F(SolitaireWindowTest, WinnableIndicatorInTheStatusBar) {
+  TVemori& w = Open();
+  StartSeeded(9);
+  auto* line = w.findChild<QLabel*>("WinnableLine");
+  ASSERT_NE(line, nullptr);
+  EXPECT_FALSE(line->isVisible());  // off by default
+  w.action("ShowWinnable")->trigger();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return line->isVisible(); }, 10000));
+  EXPECT_EQ(line->text(), "Winnable");
+  EXPECT_FALSE(w.action("RewindToWinnable")->isEnabled());
+  w.action("ShowWinnable")->trigger();
+  QTest::qWait(100);
+  EXPECT_FALSE(line->isVisible());
+}
+
 TEST_F(SolitaireWindowTest, TwoPlayersAndPause) {
   TVemori& w = Open();
   Engine& e = w.engine();

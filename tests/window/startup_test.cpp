@@ -76,18 +76,20 @@ TEST_F(StartupTest, MenusHoldTheirEntriesInOrder) {
     if (GameOfMode(g.mode)) newMenu << g.entries << "-";
   newMenu << "E&xit";
   EXPECT_EQ(entries("Game1"), newMenu);
-  EXPECT_EQ(entries("Play1"), (QStringList{"&Back", "&Hint", "-", "&Pause", "Shu&ffle", "&Stop",
-                                           "&Restart", "-", "&Player Name",
-                                           "Vertical Variation"}));
+  EXPECT_EQ(entries("Play1"),
+            (QStringList{"&Back", "&Hint", "Safe Hints Only", "Rewind to Last &Winnable Position",
+                         "-", "&Pause", "Shu&ffle", "&Stop", "&Restart", "-", "&Player Name",
+                         "Vertical Variation"}));
   const QStringList layouts = entries("Layout1");
-  EXPECT_EQ(layouts, (QStringList{"Arena", "Pyramid", "Traditional"}));
+  EXPECT_EQ(layouts, (QStringList{"Select Layout", "Create Layout", "Edit Layout", "-", "Arena",
+                                  "Pyramid", "Traditional"}));
   struct Key { const char* action; const char* key; };
   for (Key k : {Key{"LoadGame", "Ctrl+L"}, {"SaveGame", "Ctrl+S"}, {"RandomSolitaireGame1", "F2"},
                 {"NewSpecificGame1", "Ctrl+F2"}, {"TwoPlayers1", "Shift+F2"}, {"Exit1", "Ctrl+C"},
                 {"Back", "Ctrl+Z"}, {"Hint", "Ctrl+H"}, {"Pause", "F12"}, {"Shuffle", "Ctrl+Q"},
                 {"Stop", "Ctrl+X"}, {"Restart", "Ctrl+R"}, {"FullScreen", "Ins"},
                 {"ShowTime", "Ctrl+I"}, {"ShowMoves", "Ctrl+M"}, {"ShowHallOfFame", "Ctrl+F"},
-                {"ShowStatus", "Ctrl+B"}, {"ShowToolbar", "Ctrl+T"}})
+                {"ShowStatus", "Ctrl+B"}, {"ShowToolbar", "Ctrl+T"}, {"RewindToWinnable", "Ctrl+W"}})
     EXPECT_EQ(w.action(k.action)->shortcut(), QKeySequence(k.key)) << k.action;
   // Check marks follow the options: defaults here.
   EXPECT_TRUE(w.action("Shuffable")->isChecked());

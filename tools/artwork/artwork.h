@@ -34,6 +34,9 @@ QImage PaintPause();   // 156 x 61, lettering on transparency
 // The pieces of Clicks, Slider and Hashira, 38 x 38, kind 1..7.
 QImage PaintPieceImage(int kind);
 
+// The miniature tile of the layout chooser's previews, 13 x 15, black where clear.
+QImage PaintMiniTile();
+
 // Decorative pictures of the Hall of Fame panel, 92 x 166: set 'a' or 'b',
 // number 0..18.
 QImage PaintMascot(char set, int number);

@@ -66,6 +66,7 @@ std::map<QString, QSize> Expected() {
   e[QStringLiteral(":/pictures/clouds.jpg")] = QSize(400, 400);
   e[QStringLiteral(":/pictures/violet.jpg")] = QSize(430, 460);
   for (int k = 1; k <= 7; ++k) e[QStringLiteral(":/pictures/clicko%1.png").arg(k)] = QSize(38, 38);
+  e[QStringLiteral(":/pictures/mini_tile.png")] = QSize(13, 15);
   return e;
 }
 
@@ -103,7 +104,8 @@ TEST(ResourceFile, NoPictureLiesUnlisted) {
 TEST(Transparency, OverlaysHaveClearCorners) {
   for (const auto& [name, size] : Expected()) {
     if (name.endsWith(QLatin1String(".jpg")) || name.contains(QLatin1String("splash")) ||
-        name.contains(QLatin1String("toolbar_back")) || name.contains(QLatin1String("hof_panel")))
+        name.contains(QLatin1String("toolbar_back")) || name.contains(QLatin1String("hof_panel")) ||
+        name.contains(QLatin1String("mini_tile")))  // black is its clear colour (checked below)
       continue;
     const QImage img = Load(name);
     ASSERT_FALSE(img.isNull()) << name.toStdString();
@@ -221,6 +223,21 @@ TEST(Pieces, BlackIsTheirTransparentColour) {
         }
       }
   }
+}
+
+TEST(MiniTile, FaceAtTheTopRightAndClearCornersInBlack) {
+  // The chooser lays miniatures 10 pixels apart across and 12 down (two half-tile steps), with
+  // black as the clear colour: the 10 x 12 face at the top right has no black pixel, the side
+  // fills the 3-pixel strips, and the corners beyond the side's 45-degree ends are clear.
+  const QImage img = Load(QStringLiteral(":/pictures/mini_tile.png"));
+  ASSERT_EQ(img.size(), QSize(13, 15));
+  auto black = [&](int x, int y) { return (img.pixel(x, y) & 0xFFFFFFu) == 0; };
+  for (int y = 0; y < 12; ++y)
+    for (int x = 3; x < 13; ++x) EXPECT_FALSE(black(x, y)) << x << "," << y;
+  EXPECT_FALSE(black(1, 6));
+  EXPECT_FALSE(black(6, 13));
+  EXPECT_TRUE(black(0, 0));
+  EXPECT_TRUE(black(12, 14));
 }
 
 TEST(Pieces, FaceFillsTheCellTheGamesGiveIt) {

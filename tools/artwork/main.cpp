@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
   save(pictures, QStringLiteral("pictures/violet.jpg"), PaintViolet());
   for (int k = 1; k <= 7; ++k)
     save(pictures, QStringLiteral("pictures/clicko%1.png").arg(k), PaintPieceImage(k));
+  save(pictures, QStringLiteral("pictures/mini_tile.png"), PaintMiniTile());
   for (char set : {'a', 'b'})
     for (int n = 0; n <= 18; ++n)
       save(girls,

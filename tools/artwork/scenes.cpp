@@ -444,4 +444,34 @@ QImage PaintPieceImage(int kind) {
   return img;
 }
 
+// ---------------------------------------------------------------- miniature tile
+
+QImage PaintMiniTile() {
+  // A tile of the layout chooser's previews, 13 x 15: an ivory face of 10 x 12 at the top right,
+  // its side in the 3-pixel strips to the left and below with 45-degree ends. Black is clear.
+  QImage img(13, 15, QImage::Format_RGB32);
+  img.fill(Qt::black);
+  const QColor side(0x6E, 0x4A, 0x26), sideLight(0x9A, 0x6C, 0x3C);
+  for (int y = 0; y < 15; ++y)
+    for (int x = 0; x < 13; ++x) {
+      const bool face = x >= 3 && y < 12;
+      // The side: the face moved down and left by one to three pixels.
+      bool under = false;
+      for (int d = 1; d <= 3; ++d) under = under || (x + d >= 3 && x + d <= 12 && y - d >= 0 && y - d <= 11);
+      if (face) {
+        const bool border = x == 3 || x == 12 || y == 0 || y == 11;
+        const double shade = 1.0 - 0.12 * (y / 11.0);
+        const QColor ivory(static_cast<int>(0xFA * shade), static_cast<int>(0xF2 * shade),
+                           static_cast<int>(0xDC * shade));
+        img.setPixelColor(x, y, border ? QColor(0xB8, 0xA8, 0x88) : ivory);
+      } else if (under) {
+        img.setPixelColor(x, y, x < 3 ? sideLight : side);
+      }
+    }
+  // A red and a green dot, so the tiles read as mahjong tiles even that small.
+  img.setPixelColor(6, 4, QColor(0xC0, 0x20, 0x20));
+  img.setPixelColor(9, 7, QColor(0x20, 0x80, 0x30));
+  return img;
+}
+
 }  // namespace artwork

@@ -35,13 +35,15 @@ MAIN_CAPTIONS = [
     # "&Play"
     ("Back", "&Back"), ("Hint", "&Hint"), ("Pause", "&Pause"), ("Shuffle", "Shu&ffle"),
     ("Stop", "&Stop"), ("Restart", "&Restart"), ("PlayerName", "&Player Name"),
-    ("Vertical", "Vertical Variation"),
+    ("Vertical", "Vertical Variation"), ("SafeHint", "Safe Hints Only"),
+    ("RewindToWinnable", "Rewind to Last &Winnable Position"),
     # "&View"
     ("Invert", "&Invert selection"), ("CoolMenu", "Cool Menu"), ("CoolMouse", "Cool Mouse"),
     ("CoolToolbar", "Cool Toolbar"), ("FlatButtons", "Cool Buttons"), ("CoolStatus", "Cool Status"),
     ("FullScreen", "Full Screen"), ("ViewAllLayouts", "View All Layouts"),
     ("ShowFave", "View Favorites Only"), ("ShowTime", "&Show Time Left"),
-    ("ShowMoves", "Show &Moves Left"), ("ShowHallOfFame", "Show Hall of &Fame"),
+    ("ShowMoves", "Show &Moves Left"), ("ShowWinnable", "Show Whether &Winnable"),
+    ("ShowHallOfFame", "Show Hall of &Fame"),
     ("ShowStatus", "Show Status Bar"), ("ShowGirls", "Show Manga Girls"),
     ("ShowToolbar", "Show &Toolbar"), ("SetMainFont", "Set Main Font"),
     # "Highlight"
@@ -96,6 +98,13 @@ MAIN_CAPTIONS = [
     ("Label22", "Next"), ("Label23", "Score"), ("Label24", "Tiles removed"), ("Label25", "Level"),
     ("LabelLayout", "Layout Name"), ("Label30", "Free Tiles"), ("Label3", "Tiles"),
     ("Label4", "Needed"),
+    # the Layout menu's first entries, the right-click menu's "Layout" and the editor menu
+    ("SelectLayout1", "Select Layout"), ("CreateLayout1", "Create Layout"),
+    ("Editlayout1", "Edit Layout"), ("PopupLayout", "Layout"),
+    ("Exit2", "Exit"), ("Saveandexit1", "Save"), ("Saveas1", "Save as..."), ("Tryit1", "Try it"),
+    ("Cancel2", "Exit"), ("MoveBoard1", "Move Board"), ("Movetoleft1", "Move to left <"),
+    ("Movetoright1", "Move to right >"), ("Movetotop1", "Move to top /\\"),
+    ("Movetobottom1", "Move to bottom \\/"),
 ]
 MAIN_HINTS = [
     ("ExplorerButton1", "New game"), ("ExplorerButton2", "Undo move"),

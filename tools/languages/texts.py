@@ -328,4 +328,13 @@ Thanks to every player who sent ideas and layouts !|Merci à tous les joueurs qu
 Free to play, free to share.|Libre de jouer, libre de partager.|Frei zum Spielen, frei zum Weitergeben.|Libre para jugar, libre para compartir.
 This language file cannot be read; the texts stay in English:|Ce fichier de langue est illisible ; les textes restent en anglais :|Diese Sprachdatei ist nicht lesbar; die Texte bleiben englisch:|Este archivo de idioma no se puede leer; los textos siguen en inglés:
 Welcome to Vemori !|Bienvenue dans Vemori !|Willkommen bei Vemori !|¡Bienvenido a Vemori!
+Safe Hints Only|Indices sûrs seulement|Nur sichere Tipps|Solo pistas seguras
+Rewind to Last &Winnable Position|Revenir à la dernière position &gagnable|Zurück zur letzten &gewinnbaren Stellung|Volver a la última posición &ganable
+Show Whether &Winnable|Indiquer si la partie est &gagnable|&Gewinnbarkeit zeigen|Mostrar si se puede &ganar
+Winnable|Gagnable|Gewinnbar|Ganable
+Not winnable any more|Plus gagnable|Nicht mehr gewinnbar|Ya no se puede ganar
+Back to the last position that can be won.|Retour à la dernière position gagnable.|Zurück zur letzten gewinnbaren Stellung.|De vuelta a la última posición ganable.
+"""
+# Editor and chooser
+TABLE += r"""Tiles left|Tuiles restantes|Verbleibende Steine|Fichas restantes
 """

@@ -1,5 +1,6 @@
 // Solitaire play: picking and matching free tiles, the fly-off, hints, Back, Restart and the
 // status counters.
+#include "games/solitaire/insight.h"
 #include "games/solitaire/solitaire_game.h"
 #include "shell/engine.h"
 
@@ -141,14 +142,16 @@ void SolitaireGame::Hint(Engine& e) const {
   play.hint1 = play.hint2 = 0;
   e.RecountMoves();
   if (board.freeCount <= 1 || board.movesLeft == 0) return;
-  play.hintCounter = (play.hintCounter % board.movesLeft) + 1;
-  int number = 0;
-  for (int i = 0; i + 1 < board.freeCount; ++i) {
-    if (MatchClass(board.freeList[i]) != MatchClass(board.freeList[i + 1])) continue;
-    if (++number == play.hintCounter) {
-      play.hint1 = board.freeList[i];
-      play.hint2 = board.freeList[i + 1];
-      break;
+  if (!PickSafeHint(e)) {
+    play.hintCounter = (play.hintCounter % board.movesLeft) + 1;
+    int number = 0;
+    for (int i = 0; i + 1 < board.freeCount; ++i) {
+      if (MatchClass(board.freeList[i]) != MatchClass(board.freeList[i + 1])) continue;
+      if (++number == play.hintCounter) {
+        play.hint1 = board.freeList[i];
+        play.hint2 = board.freeList[i + 1];
+        break;
+      }
     }
   }
   e.clock.penaltySeconds += 40;
@@ -203,6 +206,7 @@ void SolitaireGame::WriteCounters(Engine& e) const {
   c.tiles = std::to_string(board.tilesLeft);
   if (e.opt.ShowMoves) c.moves = std::to_string(board.movesLeft);
   if (e.mode == smSolitaire && e.opt.ShowTime) c.time = FormatTime(e.clock.ShownSeconds());
+  WatchPosition(e, c);
   e.SetCounters(c);
   if (board.movesLeft > 0) {
     play.noMoreMovesShown = false;

@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "chooser/layout_chooser.h"
 #include "shell/ui/titled_menu.h"
 #include "shell/ui/vemori_window.h"
 #include "shell/ui/window_parts.h"
@@ -143,6 +144,9 @@ void TVemori::BuildMenus() {
   play->setObjectName("Play1");
   AddCommand(play, "Back", "&Back", QKeySequence("Ctrl+Z"), [&e] { e.Back(); });
   AddCommand(play, "Hint", "&Hint", QKeySequence("Ctrl+H"), [&e] { e.Hint(); });
+  AddToggle(play, "SafeHint", "Safe Hints Only", &Options::SafeHint, {}, [&e] { e.UpdateCounters(); });
+  rewindToWinnable_ = AddCommand(play, "RewindToWinnable", "Rewind to Last &Winnable Position",
+                                 QKeySequence("Ctrl+W"), [&e] { e.RewindToWinnable(); });
   play->addSeparator();
   AddCommand(play, "Pause", "&Pause", QKeySequence("F12"), [this] { PauseClick(); });
   AddCommand(play, "Shuffle", "Shu&ffle", QKeySequence("Ctrl+Q"), [&e] { e.Shuffle(); });
@@ -190,6 +194,8 @@ void TVemori::BuildMenus() {
   AddToggle(view, "ShowTime", "&Show Time Left", &Options::ShowTime, QKeySequence("Ctrl+I"),
             [&e] { e.UpdateCounters(); });
   AddToggle(view, "ShowMoves", "Show &Moves Left", &Options::ShowMoves, QKeySequence("Ctrl+M"),
+            [&e] { e.UpdateCounters(); });
+  AddToggle(view, "ShowWinnable", "Show Whether &Winnable", &Options::ShowWinnable, {},
             [&e] { e.UpdateCounters(); });
   view->addSeparator();
   AddToggle(view, "ShowHallOfFame", "Show Hall of &Fame", &Options::ShowHallOfFame,
@@ -449,6 +455,11 @@ void TVemori::BuildStatusBar() {
     engine_.UpdateCounters();
   });
   timeLine_ = value("TimeLine", 60);
+  // "Winnable" / "Not winnable any more", shown while the option is on.
+  winnableLine_ = new QLabel(bar);
+  winnableLine_->setObjectName("WinnableLine");
+  winnableLine_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  bar->addWidget(winnableLine_);
   caption("StatusCaption", "Status", {});
   statusText_ = new QLabel(bar);
   statusText_->setObjectName("StatusText");
@@ -501,7 +512,7 @@ void TVemori::BuildResourceMenus() {
     tilesetItems_.push_back(a);
   }
 
-  // Layout: the layouts (the chooser and the editor add their entries above them).
+  // Layout: the layouts, after "Select Layout", "Create Layout" and "Edit Layout".
   for (std::size_t i = 0; i < files_.layouts.size(); ++i) {
     const int index = static_cast<int>(i) + 1;
     QAction* a = AddCommand(layoutMenu_, "Layout" + std::to_string(index), "", {},
@@ -541,19 +552,17 @@ void TVemori::BuildResourceMenus() {
 
 void TVemori::ShowLayouts() {
   // With favourites only, the other layouts stay in the menu but are hidden.
-  for (std::size_t i = 0; i < layoutItems_.size(); ++i) {
-    const std::string& name = files_.layouts[i].name;
-    const bool favourite =
-        std::find(favourites_.begin(), favourites_.end(), name) != favourites_.end();
-    layoutItems_[i]->setVisible(!engine_.opt.ShowFave || favourite ||
-                                static_cast<int>(i) + 1 == engine_.layouts.checked);
-  }
+  const std::vector<bool> visible = VisibleLayouts(engine_.layouts.names, favourites_,
+                                                   engine_.opt.ShowFave, engine_.layouts.checked);
+  for (std::size_t i = 0; i < layoutItems_.size() && i < visible.size(); ++i)
+    layoutItems_[i]->setVisible(visible[i]);
 }
 
 void TVemori::ApplyOptionsToWindow() {
   const Options& opt = engine_.opt;
   if (tools_) {
-    tools_->setVisible(opt.ShowToolbar);
+    // The editor panel stands in for the toolbar while a layout is edited.
+    tools_->setVisible(opt.ShowToolbar && (!editorBar_ || editorBar_->isHidden()));
     if (opt.CoolToolbar) {
       tools_->setStyleSheet(
           "QToolBar#Tools { border: none; background-image: url(:/pictures/toolbar_back.png);"

@@ -175,6 +175,7 @@ void TVemori::Init() {
   BuildToolbar();
   BuildStatusBar();
   BuildHelpCommands();
+  BuildLayoutCommands();
 
   Splashing(Tr("Loading files..."));
   try {
@@ -565,6 +566,13 @@ void TVemori::RefreshStatusBar() {
   tilesLeftLine_->setText(Q(c.tiles));
   movesLeftLine_->setText(Q(c.moves));
   timeLine_->setText(Q(c.time));
+  winnableLine_->setText(Q(c.winnable));
+  winnableLine_->setVisible(!c.winnable.empty());
+  // Red when the deal is lost, so the moment it happened is plain to see.
+  winnableLine_->setStyleSheet(c.winnable == engine_.Tr("Winnable")
+                                   ? "color: #006000; font-weight: bold;"
+                                   : "color: #b00000; font-weight: bold;");
+  if (rewindToWinnable_) rewindToWinnable_->setEnabled(engine_.CanRewindToWinnable());
   statusText_->setText(Q(engine_.status.shown));
 }
 
@@ -650,6 +658,10 @@ void TVemori::GameMouseUp(Qt::MouseButton button, QPoint p) {
     popup_->popup(playArea_->mapToGlobal(p));
     return;
   }
+  if (engine_.mode == smEditor) {
+    Run([&] { EditorMouseUp(b, p); });
+    return;
+  }
   Run([&] { engine_.BoardMouseUp(b, p.x(), p.y()); });
 }
 
@@ -658,6 +670,7 @@ void TVemori::GameMouseMove(QPoint p) {
   if (!renderer_ || sheets_.empty()) return;
   const HoverOutcome o = BoardHover(engine_, hover_, marks_, p.x(), p.y());
   if (o.clearHover || o.newHover) engine_.SetHoverTile(o.clearHover, o.newHover);
+  ApplyEditorCursor(o);
   if (GameView* view = CurrentView()) view->MouseMove(p);
   if (o.currentTile != CurrentTileChange::None && engine_.opt.ShowHallOfFame) {
     currentTile_ = o.currentTile == CurrentTileChange::Show ? o.currentTileNumber : 0;
@@ -789,12 +802,6 @@ void TVemori::WakeClock() {
     timerClassic_.start();
 }
 
-namespace {
-
-int Even(int v) { return (v / 2) * 2; }
-
-}  // namespace
-
 void TVemori::TimerColumns() {
   if (closing_) return;
   if (const Game* g = engine_.CurrentGame(); g && g->Info().fastTimer) {
@@ -802,46 +809,14 @@ void TVemori::TimerColumns() {
     return;
   }
   if (!engine_.opt.AnimatePause) return;
-  const int w = renderer_->area().width(), h = renderer_->area().height();
-  if (engine_.mode == smPaused) {
-    static const QImage pause(":/pictures/pause.png");
-    animation_ += 2;
-    const double p = animation_;
-    const QPoint one(Even(static_cast<int>(std::sin(-p * 0.01) * 200) + (w - 150) / 2),
-                     static_cast<int>(std::cos(p * 0.005) * 190) + (h - 60) / 2);
-    const QPoint two(Even((w - 150) / 2 - static_cast<int>(std::sin(p / 150) * 200)),
-                     (h - 60) / 2 - static_cast<int>(std::sin(-p / 300) * 190));
-    renderer_->DrawOverlay(pause, one);
-    renderer_->DrawOverlay(pause, two);
-    for (QPoint at : {one, two}) {
-      // The rectangles also cover where the pictures were on the previous tick.
-      const QRect r(at - QPoint(20, 20), QSize(196, 101));
-      playArea_->repaint(r);
-    }
-    for (QPoint at : {one, two}) renderer_->RestoreBackground(QRect(at - QPoint(20, 20), QSize(196, 101)));
-  } else if (engine_.mode == smWelcome && h >= welcome_->height()) {
-    static const std::array<QImage, 6> logos = [] {
-      std::array<QImage, 6> l;
-      for (int i = 0; i < 6; ++i) l[i] = QImage(QString(":/pictures/logo%1.png").arg(i + 1));
-      return l;
-    }();
-    const int wt = engine_.geo.tileWidth, ht = engine_.geo.tileHeight;
-    int minX = INT32_MAX, minY = INT32_MAX, maxX = INT32_MIN, maxY = INT32_MIN;
-    for (int i = 0; i < 6; ++i) {
-      ++animation_;
-      const double a = (10 * i + animation_) * 0.01;
-      const int x = Even(static_cast<int>(std::sin(-a) * (w / 2 + wt)) + (w - wt) / 2);
-      const int y = static_cast<int>(std::cos(a) * (h / 2)) + (h - ht) / 2;
-      renderer_->DrawOverlay(logos[5 - i], QPoint(x, y));
-      minX = std::min(minX, x);
-      minY = std::min(minY, y);
-      maxX = std::max(maxX, x);
-      maxY = std::max(maxY, y);
-    }
-    playArea_->repaint(QRect(QPoint(minX - 10, minY - 10), QPoint(maxX + 47, maxY + 49)));
-    renderer_->RestoreBackground(QRect(QPoint(minX, minY), QPoint(maxX + 37, maxY + 39)));
-    animation_ -= 5;
-  }
+  std::vector<QRect> repaint;
+  if (engine_.mode == smPaused)
+    repaint = screenAnimation_.PauseStep(*renderer_);
+  else if (engine_.mode == smWelcome && renderer_->area().height() >= welcome_->height())
+    repaint = screenAnimation_.WelcomeStep(*renderer_,
+                                           QSize(engine_.geo.tileWidth, engine_.geo.tileHeight));
+  for (const QRect& r : repaint) playArea_->repaint(r);
+  screenAnimation_.Restore(*renderer_);
 }
 
 // ---- Resizing ------------------------------------------------------------------------------
@@ -1081,6 +1056,7 @@ void TVemori::Redraw1Click() {
 void TVemori::LoadlayoutClick(int index) {
   Run([&] { engine_.LoadLayout(index); });
   UpdateChecks();
+  ShowLayouts();  // the current layout stays in the menu with favourites only
 }
 
 void TVemori::SetMainFontClick() {

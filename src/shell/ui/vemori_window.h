@@ -15,7 +15,9 @@
 #include "presentation/background.h"
 #include "presentation/board_renderer.h"
 #include "presentation/hover.h"
+#include "presentation/screen_animation.h"
 #include "presentation/tile_sheets.h"
+#include "editor/layout_editor.h"
 #include "settings/ini.h"
 #include "settings/resource_folders.h"
 #include "shell/engine.h"
@@ -39,6 +41,8 @@ class HofBox;
 class WelcomePanel;
 class Splash;
 class SoundEffects;
+class EditorPanel;
+class TChooseLayout;
 
 class TVemori : public QMainWindow, public Host {
   Q_OBJECT
@@ -108,6 +112,18 @@ class TVemori : public QMainWindow, public Host {
   void About1Click();
   QString LanguageFileName() const;
 
+  // The layout chooser and the layout editor (vemori_editor.cpp).
+  void SelectLayout1Click();
+  void CreateLayout1Click();
+  void Editlayout1Click();
+  void SaveandexitClick(EditorSave kind);
+  void Cancel2Click();
+  void MoveBoardClick(MoveDirection d);
+  EditorPanel* editorPanel() const { return editorPanel_; }
+  const std::vector<std::string>& favourites() const { return favourites_; }
+  // Tests: the chooser is answered by this instead of being shown modally.
+  std::function<void(TChooseLayout&)> answerChooser;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -139,6 +155,19 @@ class TVemori : public QMainWindow, public Host {
   void BuildResourceMenus();
   void ShowLayouts();
   void ApplyOptionsToWindow();
+  // The layout chooser and the layout editor (vemori_editor.cpp).
+  void BuildLayoutCommands();
+  void OpenLayoutEditor(bool editCurrent);
+  void CloseLayoutEditor();
+  void EditorMouseUp(MouseButton button, QPoint p);
+  void ApplyEditorCursor(const HoverOutcome& o);
+  void RefreshEditorCounters();
+  void AddLayoutItem(int index);
+  QImage miniTile_;
+  QMenuBar* editorMenu_ = nullptr;
+  QToolBar* editorBar_ = nullptr;
+  EditorPanel* editorPanel_ = nullptr;
+  std::vector<QAction*> editorActions_, disabledWhileEditing_;
   void UpdateChecks();
   void SetTextStyle();
 
@@ -217,6 +246,8 @@ class TVemori : public QMainWindow, public Host {
   QLabel* movesLeftLine_ = nullptr;
   QLabel* timeLine_ = nullptr;
   QLabel* statusText_ = nullptr;
+  QLabel* winnableLine_ = nullptr;
+  QAction* rewindToWinnable_ = nullptr;
   QProgressBar* loadingBar_ = nullptr;  // inside the status text while tiles are prepared
   QMenu* popup_ = nullptr;
   QMenu* musicMenu_ = nullptr;
@@ -243,7 +274,7 @@ class TVemori : public QMainWindow, public Host {
   int running_ = 0;  // commands at work (Run nests when a command waits for a dialog)
   int currentTile_ = 0;  // the tile shown in the Hall of Fame panel ("Show Current Tile")
   QImage panelBackground_;
-  int animation_ = 0;
+  ScreenAnimation screenAnimation_;
   std::array<unsigned, 16> customColors_{};
 };
 

@@ -181,14 +181,20 @@ TEST_F(ClicksTest, EveryMoveOfALongGameCanBeTakenBack) {
 }
 
 TEST_F(ClicksTest, CountersShowPiecesAndGroupsAndTheClockNeverEndsTheGame) {
+  auto counters = [](const char* tiles, const char* moves) {
+    Counters c;
+    c.tiles = tiles;
+    c.moves = moves;
+    return c;  // the time stays empty
+  };
   StartOn({"112", "344"});
   engine.ClockTick();
-  EXPECT_EQ(engine.counters, (Counters{"6", "2", ""}));
+  EXPECT_EQ(engine.counters, counters("6", "2"));
   EXPECT_EQ(engine.clock.elapsedSeconds, 6);
   engine.opt.ShowMoves = false;
   host.now += 7'000'000;
   engine.ClockTick();
-  EXPECT_EQ(engine.counters, (Counters{"6", "", ""}));
+  EXPECT_EQ(engine.counters, counters("6", ""));
   EXPECT_EQ(engine.mode, smClicks);
 }
 
