@@ -3,6 +3,7 @@
 #include "games/slider/slider_game.h"
 #include "games/hashira/hashira_game.h"
 #include "games/memory/memory_game.h"
+#include "games/clicks/clicks_game.h"
 #include "games/solitaire/solitaire_game.h"
 #include "shell/game.h"
 
@@ -12,12 +13,14 @@ const std::vector<const Game*>& AllGames() {
   static const SolitaireGame solitaire;
   static const RiversGame rivers;
   static const MemoryGame memory;
+  static const ClicksGame clicks;
   static const SliderGame slider;
   static const HashiraGame hashira;
   static const std::vector<const Game*> games{
       &solitaire,
       &rivers,
       &memory,
+      &clicks,
       &slider,
       &hashira,
   };

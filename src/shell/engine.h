@@ -23,6 +23,7 @@
 #include "board/random.h"
 #include "editor/editor_state.h"
 #include "games/rivers/rivers_state.h"
+#include "games/clicks/clicks_rules.h"
 #include "games/solitaire/winnable_watch.h"
 #include "games/hashira/hashira_state.h"
 #include "games/slider/slider_state.h"
@@ -142,6 +143,7 @@ class Engine {
   std::uint64_t askedPosition = 0;
   HashiraState hashira;
   SliderState slider;
+  ClicksState clicks;
 
   std::string Tr(std::string_view english) const { return lang.Tr(english); }
   void ShowStatus(const std::string& text);

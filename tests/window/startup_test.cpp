@@ -62,6 +62,7 @@ TEST_F(StartupTest, MenusHoldTheirEntriesInOrder) {
             (QStringList{"New Game", "-", "Load Game", "Save Game", "-", "Solitaire (Random)",
                          "Solitaire (Specific)", "Solitaire (2-Player)", "-", "Rivers (Easy)",
                          "Rivers (Hard)", "-", "Memory (Easy)", "Memory (Hard)", "-",
+                         "Clicks (Easy)", "Clicks (Normal)", "Clicks (Hard)", "-",
                          "Slider (Easy)", "Slider (Hard)", "-", "Hashira", "-", "E&xit"}));
   EXPECT_EQ(entries("Play1"),
             (QStringList{"&Back", "&Hint", "Safe Hints Only", "Rewind to Last &Winnable Position",
@@ -74,6 +75,7 @@ TEST_F(StartupTest, MenusHoldTheirEntriesInOrder) {
   for (Key k : {Key{"LoadGame", "Ctrl+L"}, {"SaveGame", "Ctrl+S"}, {"RandomSolitaireGame1", "F2"},
                 {"NewSpecificGame1", "Ctrl+F2"}, {"TwoPlayers1", "Shift+F2"}, {"RiversEasy1", "F3"},
                 {"RiversHard1", "Shift+F3"}, {"MemoryEasy1", "F4"}, {"MemoryHard1", "Shift+F4"},
+                {"ClicksEasy1", "Ctrl+F5"}, {"ClicksNormal1", "F5"}, {"ClicksHard1", "Shift+F5"},
                 {"Hashira1", "F7"}, {"Exit1", "Ctrl+C"},
                 {"Back", "Ctrl+Z"}, {"Hint", "Ctrl+H"}, {"Pause", "F12"}, {"Shuffle", "Ctrl+Q"},
                 {"Stop", "Ctrl+X"}, {"Restart", "Ctrl+R"}, {"FullScreen", "Ins"},

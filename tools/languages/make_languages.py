@@ -32,6 +32,8 @@ MAIN_CAPTIONS = [
     ("TwoPlayers1", "Solitaire (2-Player)"), ("Exit1", "E&xit"),
     ("RiversEasy1", "Rivers (Easy)"), ("RiversHard1", "Rivers (Hard)"),
     ("MemoryEasy1", "Memory (Easy)"), ("MemoryHard1", "Memory (Hard)"),
+    ("ClicksEasy1", "Clicks (Easy)"), ("ClicksNormal1", "Clicks (Normal)"),
+    ("ClicksHard1", "Clicks (Hard)"),
     # "&Play"
     ("Back", "&Back"), ("Hint", "&Hint"), ("Pause", "&Pause"), ("Shuffle", "Shu&ffle"),
     ("Stop", "&Stop"), ("Restart", "&Restart"), ("PlayerName", "&Player Name"),
@@ -66,6 +68,7 @@ MAIN_CAPTIONS = [
     ("AnimatePause", "Animate Pause and Start screens"),
     ("Animate", "Animate Board while building it"), ("AnimateTiles", "Animate Tiles in Solitaire"),
     ("AnimateTileRivers", "Animate Tile Rivers in Rivers"),
+    ("AnimateClicks", "Animate Falling Tiles in Clicks"),
     ("AnimateCursor", "Animate Cool Cursor when clicking"),
     ("FallSlowly", "Hashira Columns Fall Slowly"), ("FallNormally", "Hashira Columns Fall Normally"),
     ("FallQuickly", "Hashira Columns Fall Quickly"),

@@ -308,6 +308,8 @@ void TVemori::BuildMenus() {
   AddToggle(animations, "Animate", "Animate Board while building it", &Options::Animate);
   AddToggle(animations, "AnimateTiles", "Animate Tiles in Solitaire", &Options::AnimateTiles);
   AddToggle(animations, "AnimateTileRivers", "Animate Tile Rivers in Rivers", &Options::TileRivers);
+  AddToggle(animations, "AnimateClicks", "Animate Falling Tiles in Clicks",
+            &Options::AnimateClicks);
   AddToggle(animations, "AnimateSlider", "Animate Sliding Tiles in Slider",
             &Options::AnimateSlider);
   AddToggle(animations, "AnimateNext", "Animate New Tiles in Slider", &Options::AnimateNext);
