@@ -117,6 +117,21 @@ TEST_F(MusicWindowTest, APieceGoesRoundOnTheClock) {
   EXPECT_TRUE(Player().Playing());
 }
 
+// A damaged piece stays silent: not started again on every tick, and the others still play.
+TEST_F(MusicWindowTest, ADamagedPieceStaysSilent) {
+  std::ofstream(folder_.path() / "Musics/Endless.mid", std::ios::trunc) << "MThd, but no music";
+  Copy(std::filesystem::path(VEMORI_DATA_DIR) / "Musics/Jade River.mid", "Musics/Jade River.mid");
+  TVemori& w = Open();
+  EXPECT_FALSE(Player().Playing());
+  EXPECT_NE(Player().error().find("Endless.mid"), std::string::npos) << Player().error();
+  QTest::qWait(300);
+  EXPECT_FALSE(Player().Playing());
+  EXPECT_FALSE(Player().Finished());
+  EXPECT_EQ(MusicMenu(), (QStringList{"Random Music", "-", "Endless*", "Jade River"}));
+  w.action("Music2")->trigger();
+  EXPECT_TRUE(Player().Playing());
+}
+
 TEST_F(MusicWindowTest, TheModPlayerComesFromTheProgramFolder) {
   Copy(std::filesystem::path(VEMORI_DATA_DIR) / "Musics/Tea House.mod", "Musics/Tea House.mod");
   Copy(VEMORI_MOD_LIBRARY, "npmod32.so");

@@ -63,7 +63,7 @@ class TVemori : public QMainWindow, public Host {
   int currentTile() const { return currentTile_; }
   QAction* action(const std::string& name) const;
   QToolButton* toolButton(const std::string& name) const;
-  // The music rules and the player of the mixer's music stream (null once the window closed).
+  // The music rules (null once the window closed) and the player of the mixer's music stream.
   MusicRules* music() const { return music_.get(); }
   MusicPlayer* musicPlayer() const { return musicPlayer_.get(); }
 
