@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <map>
 
 namespace vemori::media {
 namespace {
@@ -27,12 +29,22 @@ bool ReadVarLen(const unsigned char*& pos, const unsigned char* end, std::uint32
   return false;
 }
 
-// Walks the events of one track; empty when they fill it exactly.
-std::string CheckTrack(const unsigned char* pos, const unsigned char* end) {
+// One event of a track: its time in ticks from the start, its status byte, the type of a meta
+// event (0 for others) and its data.
+using EventVisitor = std::function<void(std::uint32_t tick, unsigned char status,
+                                        unsigned char metaType, const unsigned char* data,
+                                        std::uint32_t length)>;
+
+// Walks the events of one track, showing each to `visit` when given; empty when they fill the
+// track exactly.
+std::string CheckTrack(const unsigned char* pos, const unsigned char* end,
+                       const EventVisitor& visit = {}) {
   unsigned char running = 0;  // the last channel status, for running status
+  std::uint32_t tick = 0;
   while (pos < end) {
     std::uint32_t delta;
     if (!ReadVarLen(pos, end, delta)) return "bad delta time";
+    tick += delta;
     if (pos == end) return "track ends inside an event";
     unsigned char status = *pos;
     if (status & 0x80) {
@@ -43,9 +55,10 @@ std::string CheckTrack(const unsigned char* pos, const unsigned char* end) {
       return "data byte without a status";
     }
     std::uint32_t length = 0;
+    unsigned char metaType = 0;
     if (status == 0xFF) {
       if (pos == end) return "track ends inside an event";
-      ++pos;  // meta event type
+      metaType = *pos++;
       if (!ReadVarLen(pos, end, length)) return "bad meta event length";
       running = 0;
     } else if (status == 0xF0 || status == 0xF7) {
@@ -58,6 +71,44 @@ std::string CheckTrack(const unsigned char* pos, const unsigned char* end) {
       running = status;
     }
     if (length > static_cast<std::uint32_t>(end - pos)) return "track ends inside an event";
+    if (visit) visit(tick, status, metaType, pos, length);
+    pos += length;
+  }
+  return {};
+}
+
+struct MidiHeaderFacts {
+  unsigned tracks = 0, division = 0;
+  const unsigned char* firstChunk = nullptr;
+};
+
+// Walks the chunks of a Standard MIDI File, showing each track's events to `visit`.
+std::string WalkMidi(const std::vector<unsigned char>& bytes, const EventVisitor& visit,
+                     const std::function<void()>& trackDone, MidiHeaderFacts& facts) {
+  const unsigned char* pos = bytes.data();
+  const unsigned char* const end = pos + bytes.size();
+  if (bytes.size() < 14 || std::memcmp(pos, "MThd", 4) != 0) return "not a MIDI file";
+  const std::uint32_t headerLength = Be32(pos + 4);
+  if (headerLength < 6 || headerLength > bytes.size() - 8) return "bad MIDI header";
+  const unsigned format = Be16(pos + 8);
+  facts.tracks = Be16(pos + 10);
+  facts.division = Be16(pos + 12);
+  if (format > 2 || facts.tracks == 0 || facts.division == 0) return "bad MIDI header";
+  if (format == 0 && facts.tracks != 1) return "bad MIDI header";
+  pos += 8 + headerLength;
+
+  unsigned found = 0;
+  while (found < facts.tracks) {
+    if (end - pos < 8) return "missing tracks";
+    const std::uint32_t length = Be32(pos + 4);
+    const bool isTrack = std::memcmp(pos, "MTrk", 4) == 0;
+    pos += 8;
+    if (length > static_cast<std::uint32_t>(end - pos)) return "truncated track";
+    if (isTrack) {  // chunks of other kinds are skipped, as the format asks
+      if (std::string why = CheckTrack(pos, pos + length, visit); !why.empty()) return why;
+      if (trackDone) trackDone();
+      ++found;
+    }
     pos += length;
   }
   return {};
@@ -66,32 +117,39 @@ std::string CheckTrack(const unsigned char* pos, const unsigned char* end) {
 }  // namespace
 
 std::string CheckMidi(const std::vector<unsigned char>& bytes) {
-  const unsigned char* pos = bytes.data();
-  const unsigned char* const end = pos + bytes.size();
-  if (bytes.size() < 14 || std::memcmp(pos, "MThd", 4) != 0) return "not a MIDI file";
-  const std::uint32_t headerLength = Be32(pos + 4);
-  if (headerLength < 6 || headerLength > bytes.size() - 8) return "bad MIDI header";
-  const unsigned format = Be16(pos + 8);
-  const unsigned tracks = Be16(pos + 10);
-  const unsigned division = Be16(pos + 12);
-  if (format > 2 || tracks == 0 || division == 0) return "bad MIDI header";
-  if (format == 0 && tracks != 1) return "bad MIDI header";
-  pos += 8 + headerLength;
+  MidiHeaderFacts facts;
+  return WalkMidi(bytes, {}, {}, facts);
+}
 
-  unsigned found = 0;
-  while (found < tracks) {
-    if (end - pos < 8) return "missing tracks";
-    const std::uint32_t length = Be32(pos + 4);
-    const bool isTrack = std::memcmp(pos, "MTrk", 4) == 0;
-    pos += 8;
-    if (length > static_cast<std::uint32_t>(end - pos)) return "truncated track";
-    if (isTrack) {  // chunks of other kinds are skipped, as the format asks
-      if (std::string why = CheckTrack(pos, pos + length); !why.empty()) return why;
-      ++found;
-    }
-    pos += length;
+double MidiSeconds(const std::vector<unsigned char>& bytes) {
+  std::map<std::uint32_t, std::uint32_t> tempos;  // tick -> microseconds per quarter note
+  std::uint32_t last = 0, trackEnd = 0;
+  const auto visit = [&](std::uint32_t tick, unsigned char status, unsigned char metaType,
+                         const unsigned char* data, std::uint32_t length) {
+    trackEnd = tick;
+    if (status == 0xFF && metaType == 0x51 && length == 3)
+      tempos[tick] = std::uint32_t{data[0]} << 16 | std::uint32_t{data[1]} << 8 | data[2];
+  };
+  const auto trackDone = [&] {
+    last = std::max(last, trackEnd);
+    trackEnd = 0;
+  };
+  MidiHeaderFacts facts;
+  if (!WalkMidi(bytes, visit, trackDone, facts).empty()) return 0;
+  if (facts.division & 0x8000) {  // frames per second and ticks per frame
+    const int fps = -static_cast<signed char>(facts.division >> 8);
+    const int perFrame = facts.division & 0xFF;
+    return fps > 0 && perFrame > 0 ? double(last) / (fps * perFrame) : 0;
   }
-  return {};
+  double seconds = 0;
+  std::uint32_t tick = 0, tempo = 500000;  // 120 beats a minute until told otherwise
+  for (const auto& [at, value] : tempos) {
+    if (at >= last) break;
+    seconds += double(at - tick) * tempo / 1e6 / facts.division;
+    tick = at;
+    tempo = value;
+  }
+  return seconds + double(last - tick) * tempo / 1e6 / facts.division;
 }
 
 std::string CheckMod(const std::vector<unsigned char>& bytes) {

@@ -1,9 +1,14 @@
 // The music device: plays one MIDI (".mid", through FluidSynth and a General MIDI soundfont) or
-// MOD (".mod") piece at a time from a file, with stop, pause and resume. Nothing here loops: the
-// window asks Finished() on its clock tick and starts the next piece or the same one again.
+// MOD (".mod") piece at a time from a file, with stop, pause and resume. The window asks
+// Finished() on its clock tick and starts the next piece or the same one again. A MIDI piece
+// knows its length from its file, so its end is seen as soon as its last bar is over (the
+// synthesizer itself would let the last notes ring for seconds before it stops); a piece played
+// with `repeat` goes round inside the synthesizer without a gap, and Restart at its end only
+// begins counting the next pass.
 // There is one music stream in the mixer, so a program has one MusicPlayer.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,11 +30,13 @@ class MusicPlayer {
   bool Open();
 
   // Stops the current piece and starts `file` from its beginning. False, with the reason in
-  // error(), when there is no device or the file is missing, not a MIDI or MOD piece, or damaged;
-  // then nothing plays.
-  bool Play(const std::filesystem::path& file);
+  // error(), when there is no device or the file is missing, not a MIDI or MOD piece, damaged,
+  // or plays for no time; then nothing plays. With `repeat` the piece goes round by itself.
+  bool Play(const std::filesystem::path& file, bool repeat = false);
   // Starts the loaded piece again from its beginning (after it finished, or while it plays).
   bool Restart();
+  // Whether the piece goes round by itself from the next Restart on.
+  void SetRepeat(bool repeat) { repeat_ = repeat; }
   // Stops the piece; it stays loaded for Restart.
   void Stop();
   // Pausing keeps the position; Resume goes on from there.
@@ -41,6 +48,10 @@ class MusicPlayer {
   bool Playing() const;
   // True when the piece started last has played to its end (not when it was stopped).
   bool Finished() const;
+  // How long one pass of a MIDI piece lasts, and how far the current pass has come, in seconds
+  // (0 for MOD pieces, whose end the decoder reports).
+  double Length() const { return length_; }
+  double Position() const;
 
   bool available() const { return open_; }
   const std::string& error() const { return error_; }
@@ -50,12 +61,20 @@ class MusicPlayer {
  private:
   void Unload();
   bool Fail(std::string why);
+  bool HasSoundFont() const;
 
   std::filesystem::path soundFont_;
   std::filesystem::path file_;
   std::vector<unsigned char> bytes_;  // the piece's bytes, read by the decoder while it plays
   _Mix_Music* music_ = nullptr;
   bool started_ = false;  // Play or Restart started the piece and Stop did not end it
+  bool repeat_ = false;   // wanted
+  bool looping_ = false;  // the decoder was started to go round
+  double length_ = 0;
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point passStart_{};  // when the current pass began, moved on by pauses
+  Clock::time_point pausedAt_{};
+  bool paused_ = false;
   bool tried_ = false;
   bool open_ = false;
   std::string error_;

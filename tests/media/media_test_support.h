@@ -75,6 +75,32 @@ inline Bytes ShortPiece() {
   return Concat({MidiHeader(0, 1), Chunk("MTrk", events)});
 }
 
+// A four-channel "M.K." module of one pattern: a held square-wave note at one tick a row, so
+// the piece lasts 64 rows of 20 ms, 1.28 s.
+inline Bytes ShortModule() {
+  Bytes m(1084, 0);
+  const std::string title = "short";
+  std::copy(title.begin(), title.end(), m.begin());
+  constexpr int kSampleWords = 500;
+  unsigned char* sample = m.data() + 20;  // the first of 31 sample headers
+  sample[22] = kSampleWords >> 8, sample[23] = kSampleWords & 0xFF;
+  sample[25] = 64;                                                   // volume
+  sample[28] = kSampleWords >> 8, sample[29] = kSampleWords & 0xFF;  // loops whole
+  for (int s = 1; s < 31; ++s) m[20 + 30 * s + 29] = 1;  // empty samples: no loop
+  m[950] = 1;                                             // song length: one pattern
+  m[951] = 127;
+  m[1080] = 'M', m[1081] = '.', m[1082] = 'K', m[1083] = '.';
+  Bytes pattern(64 * 4 * 4, 0);
+  constexpr int kPeriod = 428;  // C in the middle octave
+  pattern[0] = (kPeriod >> 8) & 0x0F;
+  pattern[1] = kPeriod & 0xFF;
+  pattern[2] = 0x10 | 0x0F;  // sample 1, set speed
+  pattern[3] = 0x01;         // one tick a row
+  Bytes wave(2 * kSampleWords);
+  for (std::size_t i = 0; i < wave.size(); ++i) wave[i] = (i / 25) % 2 ? 0x40 : 0xC0;
+  return Concat({m, pattern, wave});
+}
+
 inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
   const auto until = std::chrono::steady_clock::now() + limit;
   while (!done()) {
@@ -93,6 +119,7 @@ struct Heard {
   std::size_t loudFrames = 0;  // frames above the silence threshold
   double start = 0;            // seconds from the opening of the device to the first loud frame
   double seconds = 0;          // from the first loud frame to the last
+  std::vector<double> loudAt;  // for each tenth of a second of the recording: loud frames in it
 };
 
 // The device as the mixer opens it; the recordings are read with this format.
@@ -135,6 +162,9 @@ class DiskAudioTest : public ::testing::Test {
         loudest = std::max(loudest, std::abs(sample));
       }
       if (loudest < kSilence) continue;
+      const std::size_t tenth = f / (kRate / 10);
+      if (h.loudAt.size() <= tenth) h.loudAt.resize(tenth + 1);
+      h.loudAt[tenth] += 1;
       if (h.loudFrames++ == 0) first = f;
       last = f;
     }

@@ -31,31 +31,39 @@ TEST_F(MusicPlayerTest, ShippedPiecesSound) {
   }
 }
 
-// The synthesizer lets the last notes ring out and reports the end of a piece two or three
-// seconds after its last event.
-constexpr milliseconds kEndOfShortPiece{6000};
-
-TEST_F(MusicPlayerTest, APieceReportsItsEndAndCanStartAgain) {
+// The short piece lasts half a second; its end is seen on time although the synthesizer lets the
+// chord ring for seconds, and a piece played to repeat goes round without being started again.
+TEST_F(MusicPlayerTest, APieceReportsItsEndOnTimeAndCanStartAgain) {
   const auto file = File("short.mid");
   WriteBytes(file, ShortPiece());
-  {
-    MusicPlayer music;
-    EXPECT_FALSE(music.Finished()) << "nothing played yet";
-    ASSERT_TRUE(music.Play(file)) << music.error();
-    EXPECT_TRUE(music.Playing());
-    ASSERT_TRUE(WaitFor([&] { return music.Finished(); }, kEndOfShortPiece));
-    EXPECT_FALSE(music.Playing());
-    EXPECT_TRUE(music.Finished()) << "until something else is started";
+  for (bool repeat : {false, true}) {
+    SCOPED_TRACE(repeat ? "repeating" : "once");
+    UseFile(repeat ? "repeat" : "once");
+    {
+      MusicPlayer music;
+      EXPECT_FALSE(music.Finished()) << "nothing played yet";
+      ASSERT_TRUE(music.Play(file, repeat)) << music.error();
+      EXPECT_NEAR(music.Length(), 0.5, 1e-9);
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_TRUE(music.Playing());
+      ASSERT_TRUE(WaitFor([&] { return music.Finished(); }, milliseconds(3000)));
+      const double ended = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      EXPECT_GE(ended, 0.49);
+      EXPECT_LT(ended, 0.6) << "seen within a tick of its end";
+      EXPECT_TRUE(music.Finished()) << "until something else is started";
 
-    // What the clock does at the end of a piece: play it again from the start.
-    ASSERT_TRUE(music.Restart()) << music.error();
-    EXPECT_FALSE(music.Finished());
-    EXPECT_TRUE(music.Playing());
-    Sleep(600);
+      // What the clock does at the end of a piece: play it again from the start.
+      ASSERT_TRUE(music.Restart()) << music.error();
+      EXPECT_FALSE(music.Finished());
+      EXPECT_TRUE(music.Playing());
+      EXPECT_LT(music.Position(), 0.2);
+      Sleep(600);
+    }
+    // The chord (a quarter of a second, ringing a little) sounded in both passes: one alone would
+    // fill three or four tenths of a second of the recording.
+    const Heard heard = Listen();
+    EXPECT_GE(std::count_if(heard.loudAt.begin(), heard.loudAt.end(), [](double v) { return v > 0; }), 6);
   }
-  // The chord sounded a second time, after the first playing had ended.
-  const Heard heard = Listen();
-  EXPECT_GT(heard.seconds, 2.0);
 }
 
 TEST_F(MusicPlayerTest, PauseHoldsThePieceUntilResumed) {
@@ -108,6 +116,7 @@ TEST_F(MusicPlayerTest, FilesThatAreNoPlayablePieceAreRefused) {
       {"empty.mid", {}},
       {"sound.wav", ReadBytes(SourcePath("resources/sounds/done.wav"))},
       {"piece.txt", ShortPiece()},
+      {"silent.mid", Concat({MidiHeader(0, 1), Chunk("MTrk", {0x00, 0xFF, 0x2F, 0x00})})},
   };
   const auto good = File("short.mid");
   WriteBytes(good, ShortPiece());
@@ -147,6 +156,19 @@ TEST_F(MusicPlayerTest, WithoutADeviceNothingPlays) {
   music.Resume();
   music.Stop();
   EXPECT_FALSE(Recorded());
+}
+
+TEST_F(MusicPlayerTest, WithoutASoundFontMidiStaysSilent) {
+  const auto file = File("short.mid");
+  WriteBytes(file, ShortPiece());
+  {
+    MusicPlayer music(File("missing.sf2"));
+    EXPECT_FALSE(music.Play(file));
+    EXPECT_FALSE(music.error().empty());
+    EXPECT_FALSE(music.Playing());
+    EXPECT_FALSE(music.Finished());
+  }
+  EXPECT_EQ(Listen().loudFrames, 0u);
 }
 
 TEST_F(MusicPlayerTest, MusicAndSoundsShareTheDevice) {

@@ -63,7 +63,10 @@ MAIN_CAPTIONS = [
     ("KeepRatio", "Maintain Tileset's aspect ratio"), ("ChangeBorders", "Set Tiles' Border color"),
     ("PauseFocus", "Pause game when losing focus"),
     ("StartDirectly", "Begin game directly at startup"),
-    ("SetRes800", "Switch to High-Color at startup"), ("PlaySounds", "Play sound effects"),
+    ("SetRes800", "Switch to High-Color at startup"),
+    ("StartMusic", "Run music automatically at startup"),
+    ("EnableMOD", "Enable MOD digital music player"), ("PlaySounds", "Play sound effects"),
+    ("PlayMusic", "Play music"), ("RandomMusic", "Random Music"),
     # "Animations"
     ("AnimatePause", "Animate Pause and Start screens"),
     ("Animate", "Animate Board while building it"), ("AnimateTiles", "Animate Tiles in Solitaire"),
@@ -167,6 +170,8 @@ def fold(text):
 def table():
     rows = {}
     for line in TABLE.strip("\n").split("\n"):
+        if line.startswith("#"):  # a comment heading a block of rows
+            continue
         cells = line.split("|")
         if len(cells) != 4:
             raise SystemExit(f"texts.py: a row needs four texts: {line!r}")

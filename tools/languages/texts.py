@@ -337,4 +337,6 @@ Back to the last position that can be won.|Retour à la dernière position gagna
 """
 # Editor and chooser
 TABLE += r"""Tiles left|Tuiles restantes|Verbleibende Steine|Fichas restantes
+# Music
+Can't find needed external DLL (npmod32.dll). Please install it in your Vemori directory and retry. The MOD player library npmod32.so ships with Vemori: copy it from the Vemori package (or rebuild Vemori) into the folder of the program.|Impossible de trouver la bibliothèque externe nécessaire (npmod32.dll). Installez-la dans le dossier de Vemori et réessayez. La bibliothèque du lecteur MOD, npmod32.so, est livrée avec Vemori : copiez-la depuis le paquet de Vemori (ou recompilez Vemori) dans le dossier du programme.|Die benötigte externe Bibliothek (npmod32.dll) wurde nicht gefunden. Bitte installieren Sie sie im Vemori-Ordner und versuchen Sie es erneut. Die MOD-Spieler-Bibliothek npmod32.so gehört zu Vemori: Kopieren Sie sie aus dem Vemori-Paket (oder bauen Sie Vemori neu) in den Ordner des Programms.|No se encuentra la biblioteca externa necesaria (npmod32.dll). Instálela en la carpeta de Vemori y vuelva a intentarlo. La biblioteca del reproductor MOD, npmod32.so, viene con Vemori: cópiela del paquete de Vemori (o vuelva a compilar Vemori) en la carpeta del programa.
 """

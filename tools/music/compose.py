@@ -7,6 +7,8 @@ from dataclasses import dataclass, field
 import midi
 
 DIVISION = 480  # ticks per quarter note
+# The fade before the seam: 96 ticks (a fifth of a beat, 100 to 140 ms) in steps of 8 ticks.
+SEAM_FADE, SEAM_FADE_STEP = 96, 8
 
 # Channels (0-based; 9 is the percussion channel).
 LEAD, ARP, BASS, PAD, ECHO = 0, 1, 2, 3, 4
@@ -304,6 +306,17 @@ def render(piece):
                                             midi.PERCUSSION, key, vel + rng.randint(-5, 5),
                                             beat // 4)
         tick += len(bars) * bar_ticks
+    # The synthesizer silences every voice at once where the piece starts again; the parts fade
+    # out over the last few milliseconds before it, so that the seam makes no click.
+    levels = {ch: (setup[ch][1], setup[ch][3]) for ch in setup}
+    if ECHO in parts:
+        levels[ECHO] = (82, 70)
+    steps = SEAM_FADE // SEAM_FADE_STEP
+    for ch, (volume, reverb) in levels.items():
+        for step in range(1, steps + 1):
+            at = tick - SEAM_FADE + step * SEAM_FADE_STEP - 1
+            parts[ch].control(at, ch, 7, volume * (steps - step) // steps)
+            parts[ch].control(at, ch, 91, reverb * (steps - step) // steps)
     return [conductor] + list(parts.values()), tick
 
 

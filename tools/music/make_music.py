@@ -233,6 +233,15 @@ def write_module(path, piece=TEA_HOUSE):
     for name in piece.form:
         count = len(piece.sections[name]) * piece.meter * ROWS_PER_BEAT // mod.ROWS
         order += range(first[name], first[name] + count)
+    # The last pattern ends in a jump back to the first: the player goes round inside the piece,
+    # from the last row straight to the first, where ending and starting again would leave a
+    # faded gap at the seam.
+    last = [[mod.Cell(c.sample, c.period, c.effect, c.param) for c in row]
+            for row in patterns[order[-1]]]
+    free = next(ch for ch in reversed(range(mod.CHANNELS)) if last[-1][ch].effect == 0)
+    last[-1][free].effect, last[-1][free].param = mod.JUMP, 0
+    patterns.append(last)
+    order[-1] = len(patterns) - 1
     mod.write(path, piece.name, module_samples(), patterns, order)
     return mod.duration(mod.read(path))
 

@@ -18,7 +18,7 @@ PERIODS = [
 ]
 
 # Effects used here.
-VOLUME, SPEED, VIBRATO, EXTENDED = 0xC, 0xF, 0x4, 0xE
+VOLUME, SPEED, VIBRATO, EXTENDED, JUMP = 0xC, 0xF, 0x4, 0xE, 0xB
 
 
 def period(octave, semitone):

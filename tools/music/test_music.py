@@ -81,6 +81,21 @@ class PiecesTest(unittest.TestCase):
                 bar = division * piece.meter
                 self.assertEqual(end % bar, 0, "ends on a bar line")
 
+    def test_every_part_fades_out_just_before_the_loop_point(self):
+        # The synthesizer cuts every voice where the piece starts again: silent parts make no click.
+        for name, (piece, (_, division, tracks)) in self.files.items():
+            with self.subTest(name):
+                end = max(t[-1][0] for t in tracks)
+                channels = {s & 0x0F for t in tracks for _, s, _ in t if s & 0xF0 == 0x90}
+                for ch in channels:
+                    volume = [(tick, d[1]) for t in tracks for tick, s, d in t
+                              if s == 0xB0 | ch and d[0] == 7]
+                    last_tick, last_value = max(volume)
+                    self.assertEqual(last_value, 0, ch)
+                    fade = [tick for tick, _ in volume if tick > 0]
+                    self.assertGreaterEqual(min(fade), end - compose.SEAM_FADE, ch)
+                    self.assertLess(last_tick, end)
+
     def test_melody_stays_in_its_scale_and_range(self):
         for name, (piece, (_, _, tracks)) in self.files.items():
             with self.subTest(name):
@@ -156,6 +171,15 @@ class ModuleTest(unittest.TestCase):
                                                           and param >> 4 == 0xC):
                     sounding = False
         self.assertFalse(sounding)
+
+    def test_the_last_row_jumps_back_to_the_start(self):
+        # The player goes round inside the piece, never reaching its end (which fades out).
+        last = self.module["patterns"][self.module["order"][-1]][-1]
+        self.assertIn((mod.JUMP, 0), [(effect, param) for _, _, effect, param in last])
+        jumps = [(i, r) for i in self.module["order"][:-1]
+                 for r, row in enumerate(self.module["patterns"][i])
+                 for _, _, effect, _ in row if effect == mod.JUMP]
+        self.assertEqual(jumps, [], "nowhere else")
 
     def test_pluck_is_in_tune(self):
         # Zero crossings over the steady part give the pitch of a 32-sample cycle.

@@ -295,7 +295,7 @@ void TVemori::BuildMenus() {
   config->addMenu(languageMenu_);
   languageMenu_->setObjectName("Language1");
   config->addSeparator();
-  AddToggle(config, "PlaySounds", "Play sound effects", &Options::PlaySounds);
+  BuildMusicOptions(config);
 
   // "Animations"
   QMenu* animations = NewMenu("Animations");
@@ -458,6 +458,7 @@ void TVemori::BuildToolbar() {
     tools_->addWidget(b);
     buttons_[d.key] = b;
   }
+  BuildMusicButton();
 }
 
 void TVemori::BuildStatusBar() {
@@ -579,18 +580,7 @@ void TVemori::BuildResourceMenus() {
             [this, caption] { engine_.opt.Language = caption.toStdString(); });
   }
 
-  // Music: the pieces; the current one is checked.
-  auto* musics = new QActionGroup(this);
-  for (std::size_t i = 0; i < files_.musics.size(); ++i) {
-    QAction* a = AddCommand(musicMenu_, "Music" + std::to_string(i + 1), "", {}, {});
-    a->setText(QString::fromStdString(files_.musics[i].caption));
-    a->setCheckable(true);
-    a->setChecked(files_.musics[i].checked);
-    musics->addAction(a);
-    const int number = static_cast<int>(i) + 1;
-    connect(a, &QAction::triggered, this, [this, number] { engine_.opt.MidiNumber = number; });
-    musicItems_.push_back(a);
-  }
+  BuildMusicMenu();
   UpdateChecks();
 }
 

@@ -31,6 +31,8 @@
 #include <cmath>
 #include <malloc.h>
 
+#include "media/mod_library.h"
+#include "media/music_player.h"
 #include "media/sound_effects.h"
 #include "presentation/decode.h"
 #include "presentation/hof_panel.h"
@@ -145,6 +147,8 @@ void TVemori::Init() {
   }
   Splashing({}, 10);
 
+  InitMod();
+
   MoveLegacyTilesets(folder_);
   Splashing({}, 10);
 
@@ -183,7 +187,7 @@ void TVemori::Init() {
         engine_.firstArgument.empty()
             ? std::string()
             : std::filesystem::absolute(engine_.firstArgument).string();
-    files_ = LoadFiles(folder_, opt, ReadMenuLanguage(prefs_), arg, false);
+    files_ = LoadFiles(folder_, opt, ReadMenuLanguage(prefs_), arg, music_->modActive());
   } catch (const MissingResourcesError& e) {
     startupFailed_ = true;
     if (splash_) splash_->hide();
@@ -248,6 +252,7 @@ void TVemori::FormShow() {
   SetTextStyle();
   engine_.layouts.title = engine_.Tr("External Layout");
   Splashing({}, 15);
+  CallMusic();
   engine_.startupPending = true;
   ShowHallPanel();
   if (engine_.opt.FullScreen)
@@ -320,6 +325,7 @@ void TVemori::FormCloseQuery() {
   timerClassic_.stop();
   qApp->removeEventFilter(this);
   WriteFiles();
+  CloseMusic();
 }
 
 void TVemori::WriteFiles() {
@@ -789,18 +795,22 @@ void TVemori::RefreshPauseCaptions() {
 void TVemori::ClockTick() {
   // A command still at work (an animation, a question) finishes before the clock moves on,
   // and a dialog opened by the tick must not run it again.
-  if (closing_ || inTick_ || running_ > 0) return;
+  if (closing_) return;
+  // The music is watched even while a command or a dialog holds the clock.
+  CheckMusicEnd();
+  if (inTick_ || running_ > 0) return;
   inTick_ = true;
   Run([&] { engine_.ClockTick(); });
   inTick_ = false;
   if (engine_.mode == smTwoPlayers) DrawPlayerClocks();
   // Nothing a player could see changes any more: the timer sleeps until the next game or
   // status text wakes it (WakeClock).
-  if (!engine_.TickNeeded()) timerClassic_.stop();
+  if (!engine_.TickNeeded() && !MusicWatched()) timerClassic_.stop();
 }
 
 void TVemori::WakeClock() {
-  if (finished_ && !closing_ && !timerClassic_.isActive() && engine_.TickNeeded())
+  if (finished_ && !closing_ && !timerClassic_.isActive() &&
+      (engine_.TickNeeded() || MusicWatched()))
     timerClassic_.start();
 }
 

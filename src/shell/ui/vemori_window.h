@@ -21,6 +21,7 @@
 #include "settings/ini.h"
 #include "settings/resource_folders.h"
 #include "shell/engine.h"
+#include "shell/music_rules.h"
 #include "shell/ui/game_view.h"
 
 class QAction;
@@ -43,6 +44,8 @@ class Splash;
 class SoundEffects;
 class EditorPanel;
 class TChooseLayout;
+class MusicPlayer;
+class ModLibrary;
 
 class TVemori : public QMainWindow, public Host {
   Q_OBJECT
@@ -64,6 +67,9 @@ class TVemori : public QMainWindow, public Host {
   int currentTile() const { return currentTile_; }
   QAction* action(const std::string& name) const;
   QToolButton* toolButton(const std::string& name) const;
+  // The music rules (null once the window closed) and the player of the mixer's music stream.
+  MusicRules* music() const { return music_.get(); }
+  MusicPlayer* musicPlayer() const { return musicPlayer_.get(); }
 
   // Host.
   void ComposeAll() override;
@@ -146,6 +152,18 @@ class TVemori : public QMainWindow, public Host {
   void TranslateAtStart();   // FormShow's translation
   void ApplyCharset(int charset);
   void UpdateScreenText();
+
+  // Music (vemori_music.cpp).
+  void InitMod();                          // the players; the MOD library when enabled
+  void BuildMusicOptions(QMenu* config);   // the four options
+  void BuildMusicButton();                 // the toolbar's "Music"
+  void BuildMusicMenu();                   // "Random Music" and the pieces
+  void CallMusic();
+  void EnableModClick();
+  void MusicChanged();                     // check marks and the "Music" button
+  bool MusicWatched() const;               // the clock watches for the end of a piece
+  void CheckMusicEnd();
+  void CloseMusic();
 
   // Building the window.
   void BuildMenus();
@@ -237,6 +255,11 @@ class TVemori : public QMainWindow, public Host {
   BoardMarks marks_;
   HoverState hover_;
   std::unique_ptr<SoundEffects> sounds_;
+  std::unique_ptr<MusicPlayer> musicPlayer_;
+  std::unique_ptr<MusicDevice> musicDevice_;
+  std::unique_ptr<ModLibrary> modLibrary_;
+  std::unique_ptr<MusicRules> music_;
+  QWidget* modWindow_ = nullptr;
 
   PlayArea* playArea_ = nullptr;
   WelcomePanel* welcome_ = nullptr;
