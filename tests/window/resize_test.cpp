@@ -82,6 +82,27 @@ TEST_F(ResizeTest, TheWelcomePanelKeepsItsWidth) {
   EXPECT_EQ(panel->width(), width);
 }
 
+TEST_F(ResizeTest, TheWelcomePanelShrinksItsPicturesInAShortArea) {
+  TVemori& w = Open();
+  WelcomePanel* panel = w.welcome();
+  auto resizeTo = [&](QSize s) {
+    const int before = w.playArea()->height();
+    w.resize(s);
+    (void)QTest::qWaitFor([&] { return w.playArea()->height() != before; }, 2000);
+    QTest::qWait(50);
+  };
+  resizeTo({1200, 900});
+  const int roomy = panel->height();
+  EXPECT_LE(panel->geometry().bottom(), w.playArea()->height());
+  // The size of a first start on an 800 x 600 screen: the pictures shrink so that the buttons
+  // and the description come closer to fitting (they fit with the fonts of a desktop).
+  resizeTo({800, 576});
+  EXPECT_LT(panel->height(), roomy);
+  EXPECT_GE(panel->geometry().top(), 0);
+  resizeTo({1200, 900});
+  EXPECT_EQ(panel->height(), roomy);  // and grow back
+}
+
 TEST_F(ResizeTest, TheCurrentTileLeavesWithTheGame) {
   TVemori& w = Open();
   w.engine().opt.ShowTile = true;

@@ -119,6 +119,7 @@ WelcomeGame& WelcomePanel::AddGame(const char* pictureName, const QString& resou
   if (!pix.isNull()) {
     game.picture->setIcon(QIcon(pix));
     game.picture->setIconSize(pix.size());
+    game.pictureSize = pix.size();
   } else {
     game.picture->setText(hint.section(' ', 0, 0));
     game.picture->setMinimumSize(150, 110);
@@ -166,6 +167,28 @@ void WelcomePanel::SetTexts(const QString& welcome, const QString& vemori,
 }
 
 void WelcomePanel::CentreIn(QSize area) {
+  // The pictures shrink (to half their size at most) when the panel would not fit the playing
+  // area's height, so that every button and the description stay in view.
+  auto scalePictures = [this](double f) {
+    for (WelcomeGame& g : gameList_) {
+      if (g.pictureSize.isValid()) g.picture->setIconSize(g.pictureSize * f);
+      // The layouts and their parents' items keep their sizes until told, from the cell up.
+      QWidget* cell = g.picture->parentWidget();
+      cell->layout()->invalidate();
+      cell->updateGeometry();
+    }
+    games_->layout()->invalidate();
+    games_->updateGeometry();
+    layout()->invalidate();
+    layout()->activate();
+  };
+  scalePictures(1.0);
+  const int rows = (static_cast<int>(gameList_.size()) + 2) / 3;
+  const int excess = sizeHint().height() - area.height();
+  if (excess > 0 && rows > 0 && !gameList_.empty() && gameList_.front().pictureSize.isValid()) {
+    const int pictureHeight = gameList_.front().pictureSize.height();
+    scalePictures(std::max(0.5, 1.0 - static_cast<double>(excess) / (rows * pictureHeight)));
+  }
   games_->layout()->activate();
   // The panel is as wide as its game pictures whatever the description or the title holds, so
   // it keeps its width between states.

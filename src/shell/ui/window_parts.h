@@ -53,6 +53,7 @@ class HofBox : public QWidget {
 // One game of the welcome panel: its picture and level buttons.
 struct WelcomeGame {
   QToolButton* picture = nullptr;
+  QSize pictureSize;  // the picture's own size; smaller when the playing area is short
   std::vector<QPushButton*> buttons;
 };
 
