@@ -60,8 +60,11 @@ void Engine::SetMode(ScreenMode newMode) {
     screen.titleVisible = false;
   }
   screen.welcomeVisible = newMode == smWelcome && !startupPending;
-  if ((newGame && newGame->Info().drawing == Drawing::OwnBox) ||
-      newMode == smWelcome || newMode == smPaused || newMode == smInactive || newMode == smGameOver)
+  // The games that keep their last picture behind the game-over dialogs are not painted over.
+  const bool keepPicture =
+      newMode == smGameOver && oldGame && oldGame->Info().keepsPictureAtGameOver;
+  if ((newGame && newGame->Info().drawing == Drawing::OwnBox) || newMode == smWelcome ||
+      newMode == smPaused || newMode == smInactive || (newMode == smGameOver && !keepPicture))
     host_.ShowBackground();
   screen.fastTimer = (newGame && newGame->Info().fastTimer) || newMode == smWelcome ||
                      newMode == smPaused;

@@ -240,6 +240,32 @@ TEST_F(ClicksTest, TheGiveUpQuestionEndsTheGameOrTakesBackAMove) {
   }
 }
 
+// A window that notes how often the background was painted when the game-over dialog opened.
+class DialogHost : public RecordingHost {
+ public:
+  void ShowGameOver(const GameOverOutcome& outcome) override {
+    fondsAtDialog = fonds;
+    RecordingHost::ShowGameOver(outcome);
+  }
+  int fondsAtDialog = -1;
+};
+
+TEST(ClicksGameOver, TheLastBoardStaysBehindTheDialog) {
+  DialogHost host;
+  Engine engine(host);
+  engine.StartGame(*GameOfMode(ScreenMode::smClicks), boards::kClicksEasy);
+  engine.clicks.grid = GridFromPicture({"1", "2"});
+  engine.board.tilesLeft = 2;
+  PlaceClicksArea(engine.clicks, 640, 448);
+  const int before = host.fonds;
+  host.answers = {true};
+  engine.ClockTick();  // no group left: the question, then game over
+  ASSERT_EQ(host.gameOvers.size(), 1u);
+  EXPECT_EQ(host.fondsAtDialog, before);  // not painted over before the dialog
+  EXPECT_EQ(engine.mode, ScreenMode::smWelcome);
+  EXPECT_GT(host.fonds, before);  // the welcome screen paints it afterwards
+}
+
 // A window whose message box lets the clock tick while it is open.
 class TickingHost : public RecordingHost {
  public:
