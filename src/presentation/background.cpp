@@ -51,7 +51,7 @@ void Background::SetSolid(QSize area, Color color, bool gradient) {
   image_ = SolidBackground(area, color, gradient);
 }
 
-void Background::NouveauFond(const std::filesystem::path& path, QSize area, bool stretch) {
+void Background::LoadPicture(const std::filesystem::path& path, QSize area, bool stretch) {
   const QImage picture = LoadBackgroundPicture(path);  // throws before anything changes
   SetPicture(picture, area, stretch);
   path_ = path;

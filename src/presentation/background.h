@@ -25,9 +25,9 @@ class Background {
  public:
   // "None (Solid)": the solid background in the stored colour.
   void SetSolid(QSize area, Color color, bool gradient);
-  // NouveauFond: decodes the file and builds the background from it. Throws FileError when the
+  // Decodes the file and builds the background from it. Throws FileError when the
   // file cannot be read; the previous background and source then stay as they were.
-  void NouveauFond(const std::filesystem::path& path, QSize area, bool stretch);
+  void LoadPicture(const std::filesystem::path& path, QSize area, bool stretch);
   // The same from a picture already in memory.
   void SetPicture(const QImage& picture, QSize area, bool stretch);
   // ReloadBackground after a resize or an option change: rebuilds from the current source

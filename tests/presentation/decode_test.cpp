@@ -181,10 +181,10 @@ TEST_F(PictureFiles, TheNameChoosesTheDecoder) {
 
 TEST_F(PictureFiles, ADamagedBackgroundKeepsThePreviousOne) {
   Background bg;
-  bg.NouveauFond(Write("good.bmp", EncodeBmp(Flat(10, 10, qRgb(1, 99, 2)))), QSize(30, 20), false);
+  bg.LoadPicture(Write("good.bmp", EncodeBmp(Flat(10, 10, qRgb(1, 99, 2)))), QSize(30, 20), false);
   const QImage before = bg.image();
   const QByteArray cut = EncodeJpeg(Flat(64, 64, qRgb(200, 0, 0)));
-  EXPECT_THROW(bg.NouveauFond(Write("cut.jpg", cut.left(cut.size() / 3)), QSize(30, 20), false),
+  EXPECT_THROW(bg.LoadPicture(Write("cut.jpg", cut.left(cut.size() / 3)), QSize(30, 20), false),
                FileError);
   EXPECT_EQ(bg.image(), before);
   EXPECT_FALSE(bg.isSolid());

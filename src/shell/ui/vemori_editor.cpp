@@ -229,7 +229,7 @@ void TVemori::SelectLayout1Click() {
   setup.layouts = engine_.layouts.names;
   setup.favourites = favourites_;
   setup.previewBack = engine_.opt.PreviewBack;
-  setup.background = background_.image();
+  setup.background = scenery_.background.image();
   setup.miniTile = miniTile_;
   setup.playingArea = PlayingAreaOnScreen();
   setup.tr = [this](const char* s) { return Tr(s); };

@@ -196,7 +196,7 @@ void TVemori::CallHelp(int page) {
   context.programFolder = folder_;
   context.tr = [this](const char* s) { return Tr(s); };
   context.language = &engine_.lang.Contents();
-  context.sheets = &sheets_;
+  context.sheets = &scenery_.sheets;
   context.backdrop = QImage(":/pictures/violet.jpg");
   context.font = font();
   {
@@ -213,7 +213,7 @@ void TVemori::About1Click() {
   AboutContext context;
   context.tr = [this](const char* s) { return Tr(s); };
   context.language = &engine_.lang.Contents();
-  context.emptyBackground = background_.image();
+  context.emptyBackground = scenery_.background.image();
   context.backdrop = QImage(":/pictures/violet.jpg");
   context.panelBackdrop = QImage(":/pictures/clouds.jpg");
   context.font = font();

@@ -264,7 +264,7 @@ void TVemori::BuildMenus() {
   config->addSeparator();
   AddToggle(config, "Gradient", "Gradient effect on Solid backgrounds", &Options::Gradient, {},
             [this] {
-              sheets_.ChangeBorders(engine_.opt.BorderColor, engine_.opt.Gradient);
+              scenery_.sheets.ChangeBorders(engine_.opt.BorderColor, engine_.opt.Gradient);
               ReloadBackground();
               engine_.FullRedraw();
             });

@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QThread>
@@ -84,7 +83,7 @@ TVemori::TVemori(const std::filesystem::path& programFolder, const std::string& 
   setWindowTitle(kProgramTitle);
   engine_.programFolder = folder_;
   engine_.firstArgument = argument;
-  renderer_ = std::make_unique<BoardRenderer>(sheets_, background_);
+  renderer_ = std::make_unique<BoardRenderer>(scenery_.sheets, scenery_.background);
   Init();
 }
 
@@ -448,8 +447,8 @@ void TVemori::ShowHallPanel() {
     }
   }
   hofBox_->picture() = RenderHofPanel(content, panelBackground_);
-  if (opt.ShowTile && currentTile_ && !sheets_.empty())
-    ShowCurrentTile(hofBox_->picture(), panelBackground_, sheets_, engine_.board, currentTile_);
+  if (opt.ShowTile && currentTile_ && !scenery_.sheets.empty())
+    ShowCurrentTile(hofBox_->picture(), panelBackground_, scenery_.sheets, engine_.board, currentTile_);
   if (mode == smTwoPlayers) DrawPlayerClocks();
   hofBox_->RedrawHOF();
 }
@@ -673,14 +672,14 @@ void TVemori::GameMouseUp(Qt::MouseButton button, QPoint p) {
 
 void TVemori::GameMouseMove(QPoint p) {
   MenuCall(p.y());
-  if (!renderer_ || sheets_.empty()) return;
+  if (!renderer_ || scenery_.sheets.empty()) return;
   const HoverOutcome o = BoardHover(engine_, hover_, marks_, p.x(), p.y());
   if (o.clearHover || o.newHover) engine_.SetHoverTile(o.clearHover, o.newHover);
   ApplyEditorCursor(o);
   if (GameView* view = CurrentView()) view->MouseMove(p);
   if (o.currentTile != CurrentTileChange::None && engine_.opt.ShowHallOfFame) {
     currentTile_ = o.currentTile == CurrentTileChange::Show ? o.currentTileNumber : 0;
-    ShowCurrentTile(hofBox_->picture(), panelBackground_, sheets_, engine_.board, currentTile_);
+    ShowCurrentTile(hofBox_->picture(), panelBackground_, scenery_.sheets, engine_.board, currentTile_);
     hofBox_->update(kCurrentTileArea);
   }
   if (o.pointer == PointerShape::Game)
@@ -873,7 +872,7 @@ void TVemori::FormResize() {
 // ---- Tilesets and backgrounds --------------------------------------------------------------
 
 void TVemori::ChangeTexture() {
-  if (tilesetPicture_.isNull()) return;
+  if (!scenery_.HasTileset()) return;
   const QSize area = playArea_->size();
   // The loading bar counts the faces while the sheets are cut (not during start-up).
   const bool showProgress = !engine_.startupPending && finished_;
@@ -881,78 +880,33 @@ void TVemori::ChangeTexture() {
     loadingBar_->setValue(0);
     loadingBar_->show();
   }
-  sheets_.ChangeTexture(tilesetPicture_, area, SheetSettings::From(engine_.opt),
-                        [this, showProgress](int done, int) {
-                          if (!showProgress) return;
-                          loadingBar_->setValue(done);
-                          loadingBar_->repaint();
-                        });
+  scenery_.CutSheets(area, SheetSettings::From(engine_.opt), [this, showProgress](int done, int) {
+    if (!showProgress) return;
+    loadingBar_->setValue(done);
+    loadingBar_->repaint();
+  });
   loadingBar_->hide();
-  engine_.geo.tileWidth = sheets_.tileWidth();
-  engine_.geo.tileHeight = sheets_.tileHeight();
+  engine_.geo.tileWidth = scenery_.sheets.tileWidth();
+  engine_.geo.tileHeight = scenery_.sheets.tileHeight();
   RefreshStatusBar();
 }
 
-namespace {
-
-// The last resort when no tileset picture can be read: plain faces with their short names, so
-// that the game stays playable.
-QImage PlainTileset() {
-  const int w = 48, h = 60;
-  QImage picture(w * kSheetColumns, h * kSheetRows, QImage::Format_RGB888);
-  picture.fill(QColor(40, 40, 40));
-  QPainter p(&picture);
-  p.setRenderHint(QPainter::Antialiasing);
-  QFont font("DejaVu Sans");
-  font.setPixelSize(14);
-  font.setBold(true);
-  p.setFont(font);
-  for (int face = 1; face <= kBlankFace; ++face) {
-    const QPoint cell = FaceCell(face);
-    const QRect r(cell.x() * w, cell.y() * h, w, h);
-    p.setPen(QColor(120, 110, 90));
-    p.setBrush(QColor(250, 244, 226));
-    p.drawRoundedRect(r.adjusted(1, 1, -2, -2), 4, 4);
-    const QColor ink = face <= 9 ? QColor(170, 20, 20) : face <= 18 ? QColor(20, 120, 40)
-                       : face <= 27 ? QColor(20, 50, 150) : QColor(30, 30, 30);
-    p.setPen(ink);
-    p.drawText(r, Qt::AlignCenter, QString::fromLatin1(RomanizedLabel(face)));
-  }
-  return picture;
-}
-
-}  // namespace
-
 void TVemori::LoadTilesetEntry(int index) {
   const int picture = index - kTilesetMenuFixedEntries;
-  std::filesystem::path path;
+  std::filesystem::path wanted;
   if (index == kLoadFromDiskEntry && !engine_.opt.LastLoadedTileset.empty())
-    path = engine_.opt.LastLoadedTileset;
+    wanted = engine_.opt.LastLoadedTileset;
   else if (picture >= 0 && picture < static_cast<int>(files_.tilesets.size()))
-    path = files_.tilesets[picture].file;
-  int checked = path.empty() ? -1 : index;
-  QImage loaded;
-  if (!path.empty()) {
-    try {
-      loaded = LoadTilesetPicture(path);
-    } catch (const FileError& e) {
-      ErrorMessage(e.what());
-      if (!tilesetPicture_.isNull()) return;  // the previous tileset stays
-    }
-  }
-  // Nothing shown yet: take the first tileset that can be read, or plain faces.
-  for (std::size_t i = 0; loaded.isNull() && i < files_.tilesets.size(); ++i) {
-    try {
-      loaded = LoadTilesetPicture(files_.tilesets[i].file);
-      checked = static_cast<int>(i) + kTilesetMenuFixedEntries;
-    } catch (const FileError&) {
-    }
-  }
-  if (loaded.isNull()) {
-    loaded = PlainTileset();
-    checked = -1;
-  }
-  tilesetPicture_ = loaded;
+    wanted = files_.tilesets[picture].file;
+  std::vector<std::filesystem::path> others;
+  for (const auto& t : files_.tilesets) others.push_back(t.file);
+  const TilesetChoice choice = scenery_.ChooseTileset(wanted, others);
+  if (!choice.error.empty()) ErrorMessage(choice.error);
+  if (choice.source == TilesetSource::Kept) return;  // the previous tileset stays
+  const int checked = choice.source == TilesetSource::Wanted     ? index
+                      : choice.source == TilesetSource::Fallback ? choice.fallbackIndex +
+                                                                       kTilesetMenuFixedEntries
+                                                                 : -1;
   for (std::size_t i = 0; i < tilesetItems_.size(); ++i)
     tilesetItems_[i]->setChecked(static_cast<int>(i) + kTilesetMenuFixedEntries == checked);
   if (tilesetDisk_) tilesetDisk_->setChecked(checked == kLoadFromDiskEntry);
@@ -1008,7 +962,7 @@ void TVemori::LoadBackgroundEntry(int index, bool fromMenu) {
     path = files_.backgrounds[picture].file;
   }
   try {
-    background_.NouveauFond(path, area, opt.StretchBackground);
+    scenery_.background.LoadPicture(path, area, opt.StretchBackground);
   } catch (const FileError& e) {
     ErrorMessage(e.what());
     return;  // the previous background stays
@@ -1028,12 +982,12 @@ void TVemori::None1Click(bool ask) {
     if (c.isValid())
       opt.ColorBackground = static_cast<Color>(c.red() | (c.green() << 8) | (c.blue() << 16));
   }
-  background_.SetSolid(playArea_->size(), opt.ColorBackground, opt.Gradient);
+  scenery_.background.SetSolid(playArea_->size(), opt.ColorBackground, opt.Gradient);
   if (engine_.mode != smNone) engine_.FullRedraw();
 }
 
 void TVemori::ReloadBackground() {
-  background_.Rebuild(playArea_->size(), engine_.opt);
+  scenery_.background.Rebuild(playArea_->size(), engine_.opt);
 }
 
 void TVemori::ChangeBordersClick() {
@@ -1043,7 +997,7 @@ void TVemori::ChangeBordersClick() {
   const QColor c = QColorDialog::getColor(old, this, Tr("Set Tiles' Border color"));
   if (!c.isValid()) return;
   opt.BorderColor = static_cast<Color>(c.red() | (c.green() << 8) | (c.blue() << 16));
-  sheets_.ChangeBorders(opt.BorderColor, opt.Gradient);
+  scenery_.sheets.ChangeBorders(opt.BorderColor, opt.Gradient);
   engine_.FullRedraw();
 }
 

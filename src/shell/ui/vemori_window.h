@@ -13,6 +13,7 @@
 #include <string>
 
 #include "presentation/background.h"
+#include "presentation/scenery.h"
 #include "presentation/board_renderer.h"
 #include "presentation/hover.h"
 #include "presentation/screen_animation.h"
@@ -245,13 +246,11 @@ class TVemori : public QMainWindow, public Host {
   bool finished_ = false;  // FinishInit has run
   Splash* splash_ = nullptr;
 
-  TileSheets sheets_;
-  Background background_;
+  Scenery scenery_;  // the tileset, its sheets and the background
   // The views of the games that draw more than the tile board, made once at start-up.
   std::vector<std::pair<const Game*, std::unique_ptr<GameView>>> views_;
   GameView* CurrentView() const;
   std::unique_ptr<BoardRenderer> renderer_;
-  QImage tilesetPicture_;
   BoardMarks marks_;
   HoverState hover_;
   std::unique_ptr<SoundEffects> sounds_;
