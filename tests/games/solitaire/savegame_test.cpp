@@ -118,8 +118,21 @@ TEST_F(SaveTest, BadFilesLeaveTheRunningGameAsItWas) {
   engine.SaveGameClick(true);
   const auto good = SavedLines();
   Move();
+  engine.SaveGameClick(true);
+  const std::string moved = Scramble(SavedLines()[3]);  // two records, then the spare one
   const Board running = engine.board;
   const int runningLeft = engine.board.tilesLeft;
+  // The data after one move with its first history record replaced.
+  auto withFirstRecord = [&](const std::string& record) {
+    return moved.substr(0, 3414) + record + moved.substr(3414 + 9);
+  };
+  // A tile still in play and its cell, as a record's fields.
+  int onBoard = 1;
+  while (!engine.board.OnBoard(onBoard)) ++onBoard;
+  auto twoDigits = [](int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
+  const CellPos at = engine.board.tilePos[onBoard];
+  const std::string playCell = twoDigits(at.x) + twoDigits(at.y) + twoDigits(at.z);
+  const std::string playTile = (onBoard < 100 ? "0" : "") + twoDigits(onBoard);
 
   auto lineWith = [&](std::string data) { return Scramble(data); };
   const std::string data = Scramble(good[3]);
@@ -139,6 +152,16 @@ TEST_F(SaveTest, BadFilesLeaveTheRunningGameAsItWas) {
       {"tile beyond the count", head + lineWith(data.substr(0, 14) + std::string(1, char('0' + 40)) +
                                                  data.substr(15)) + "\r\n", true, ""},
       {"no data line", head, true, ""},
+      // Back would count the pair back without placing it, and Restart would leave the board
+      // short of its count.
+      {"history record naming no tile", head + lineWith(withFirstRecord("000000000")) + "\r\n", true, ""},
+      {"history naming a tile in play",
+       head + lineWith(withFirstRecord(playTile + moved.substr(3417, 6))) +
+           "\r\n", true, ""},
+      {"history record outside the box",
+       head + lineWith(withFirstRecord(moved.substr(3414, 3) + "350101")) + "\r\n", true, ""},
+      {"history record on an occupied cell",
+       head + lineWith(withFirstRecord(moved.substr(3414, 3) + playCell)) + "\r\n", true, ""},
   };
   for (const Case& c : cases) {
     folder.Write("Savegame/Quicksave.vem", c.file);
