@@ -147,6 +147,16 @@ TEST(IniFile, LineBreaksInAValueCannotAddLines) {
   EXPECT_FALSE(ini.HasSection("Evil"));
 }
 
+TEST(IniFile, ACarriageReturnInsideAValueReadsAsTheBlankItIsWrittenAs) {
+  // A lone CR is no line end: it stays inside the line, and writing turns it into a blank.
+  for (const char* file : {"[S]\r\nK= Jade\r \r\n", "[S]\r\nK=Ja\rde\r\n"}) {
+    IniFile ini = IniFile::Parse(file);
+    const std::string read = ini.ReadString("S", "K", "");
+    ini.WriteString("S", "K", read);
+    EXPECT_EQ(IniFile::Parse(ini.Serialize()).ReadString("S", "K", ""), read) << file;
+  }
+}
+
 TEST(IniFile, EraseSectionRemovesItsLinesOnly) {
   IniFile ini = IniFile::Parse("[A]\r\nX=1\r\n; note\r\n[B]\r\nY=2\r\n[C]\r\nZ=3\r\n");
   ini.EraseSection("b");

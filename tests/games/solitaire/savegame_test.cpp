@@ -147,6 +147,9 @@ TEST_F(SaveTest, BadFilesLeaveTheRunningGameAsItWas) {
       {"other version", "Vemori 7.5\r\nSolitaire\r\n", false, "This saved game is optimised for Vemori 7.5"},
       {"missing layout", "Vemori 8.0\r\nSolitaire\r\nLayouts\\Gone.lay\r\n" + good[3] + "\r\n", false,
        "Can't load saved game. The specified layout ("},
+      {"layout name too long for the file system",
+       "Vemori 8.0\r\nSolitaire\r\nLayouts\\" + std::string(5000, 'L') + "\r\n" + good[3] + "\r\n", false,
+       "Can't load saved game. The specified layout ("},
       {"truncated data line", head + lineWith(data.substr(0, 2000)) + "\r\n", true, ""},
       {"letters in a number", head + lineWith("03x" + data.substr(3)) + "\r\n", true, ""},
       {"tile beyond the count", head + lineWith(data.substr(0, 14) + std::string(1, char('0' + 40)) +
@@ -180,8 +183,10 @@ TEST_F(SaveTest, BadFilesLeaveTheRunningGameAsItWas) {
     EXPECT_EQ(engine.board.tilesLeft, runningLeft) << c.what;
     for (int t = 1; t <= 32; ++t) EXPECT_EQ(engine.board.tilePos[t], running.tilePos[t]) << c.what;
   }
-  // A missing quick save does nothing at all.
+  // A missing quick save does nothing at all, nor does a name the file system refuses.
   std::filesystem::remove(engine.QuickSavePath());
+  engine.LoadGameClick(true);
+  engine.firstArgument = std::string(5000, 'x') + ".vem";
   engine.LoadGameClick(true);
   EXPECT_EQ(engine.board.tilesLeft, runningLeft);
 }
