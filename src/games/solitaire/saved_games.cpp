@@ -80,7 +80,7 @@ void Engine::LoadGameClick(bool quick) {
     if (!chosen || chosen->empty()) return;
     file = *chosen;
   }
-  const auto lines = SplitLines(ReadFileBytes(file));
+  const auto lines = SplitLines(ReadFileBytes(file, kMaxLayoutOrSaveBytes));
   const std::string header = lines.empty() ? std::string() : lines[0];
   if (header != kSaveHeader) {
     host_.Message(Tr("This saved game is optimised for") + " " + Latin1ToUtf8(header));
