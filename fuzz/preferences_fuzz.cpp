@@ -31,5 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   }
   (void)CustomColorValues(read.CustomColors);
+  // Every number the window is built with stays within its domain.
+  if (read.WPos < kMinWindowSide || read.WPos > 1280 || read.HPos < kMinWindowSide || read.HPos > 1024 ||
+      read.FontSize < kMinFontSize || read.FontSize > kMaxFontSize || read.Highlight < 0 ||
+      read.Highlight > 4 || read.ColorBackground > 0xFFFFFF || read.BorderColor > 0xFFFFFF)
+    std::abort();
   return 0;
 }
