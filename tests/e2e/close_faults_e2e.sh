@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# Kills the program at random moments of its close, with a game running and the quick save on,
+# and checks that every file the close writes ("Vemori.ini", "Hallfame.ini" and the quick save)
+# is afterwards a complete file, the old one or the new one, never a cut or empty one, and that
+# the next start works and shows no error. Trials: the third argument (default 10).
+set -euo pipefail
+program_dir=$1
+shots=${2:-/tmp/vemori-close-shots}
+trials=${3:-10}
+mkdir -p "$shots"
+work=$(mktemp -d /tmp/vemori-close-XXXXXX)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "close faults: $*" >&2; cp -r "$work/folder" "$shots/failed-folder" 2>/dev/null || true; exit 1; }
+
+mkdir -p "$work/folder"
+cp -r "$program_dir"/. "$work/folder/"
+rm -rf "$work/folder/Savegame" "$work/folder"/*.ini
+# A Hall of Fame with many lists of layouts from elsewhere (kept as they are) makes the close
+# write a few megabytes, so that the kills can fall in the middle of a write.
+python3 -c "
+import sys
+out = sys.stdout.buffer
+for i in range(20000):
+    out.write(b'[Elsewhere%d]\r\n' % i + b''.join(b'Rank%d=Jade     0312   40 24/12/99\r\n' % r for r in range(1, 11)))
+out.write(b'[Columns]\r\n' + b''.join(b'Rank%d=-------- 0000    0 00/00/00\r\n' % r for r in range(1, 11)))
+" > "$work/folder/Hallfame.ini"
+cp "$work/folder/Hallfame.ini" "$work/"  # the close adds the other games' lists: a new file
+printf '[Vemori]\r\nCurrentVersion=Vemori 8.42\r\nLanguage=English\r\nAutoSave=1\r\nMaximize=0\r\nWPos=800\r\nHPos=600\r\nStartMusic=0\r\nPlayMusic=0\r\n' \
+  > "$work/folder/Vemori.ini"
+
+# A display of its own, high enough not to meet anyone else's; the next one when it is taken.
+display=""
+for n in $(seq 171 230); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 && { display=":$n"; break; }
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$display" ] && break
+  kill "$xvfb_pid" 2>/dev/null || true
+done
+[ -n "$display" ] || fail "Xvfb did not start"
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+
+main_window() { xdotool search --onlyvisible --name '^Vemori 8.42$' 2>/dev/null | head -n 1; }
+
+start_game() {
+  "$work/folder/vemori" "$@" >"$work/game.log" 2>&1 &
+  game_pid=$!
+  for _ in $(seq 200); do
+    [ -n "$(main_window)" ] && break
+    kill -0 "$game_pid" 2>/dev/null || fail "the program ended at start: $(cat "$work/game.log")"
+    sleep 0.1
+  done
+  [ -n "$(main_window)" ] || fail "no window after start"
+  sleep 1
+}
+
+focus_window() {
+  local window
+  window=$(main_window)
+  xdotool mousemove --window "$window" 200 200
+  xdotool windowfocus "$window" 2>/dev/null || true
+  sleep 0.2
+}
+
+press_escape() {
+  focus_window
+  xdotool key Escape
+}
+
+wait_end() {
+  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game_pid" 2>/dev/null && fail "the window did not close"
+  wait "$game_pid" || true
+  game_pid=""
+}
+
+# Every file of the close is complete: the INI files end with their last section's last key, the
+# quick save has its four lines and a data line of a board and whole history records.
+# Presses Escape, then kills the program after the given milliseconds unless it ended first.
+# Prints the milliseconds the close took when it ended, else "killed".
+escape_and_kill_after() {
+  focus_window
+  python3 - "$game_pid" "$1" <<'PY'
+import os, signal, subprocess, sys, time
+pid, delay = int(sys.argv[1]), float(sys.argv[2]) / 1000
+def running():
+    try:
+        return open('/proc/%d/stat' % pid).read().split(') ')[1][0] not in 'ZX'
+    except OSError:
+        return False
+subprocess.run(['xdotool', 'key', 'Escape'], check=True)
+begin = time.monotonic()
+while running() and time.monotonic() - begin < delay:
+    time.sleep(0.0002)
+if running():
+    os.kill(pid, signal.SIGKILL)
+    print('killed')
+else:
+    print(int((time.monotonic() - begin) * 1000) + 1)
+PY
+}
+
+check_files() {
+  python3 - "$work/folder" <<'PY' || fail "a file of the close is damaged (trial $1)"
+import sys, os
+folder = sys.argv[1]
+def lines(name):
+    data = open(os.path.join(folder, name), 'rb').read()
+    assert data.endswith(b'\r\n'), name + ' does not end with a line end'
+    return data[:-2].split(b'\r\n')
+prefs = lines('Vemori.ini')
+assert prefs[0] == b'[Vemori]' and any(l.startswith(b'FontItalic=') for l in prefs), 'Vemori.ini cut short'
+hall = lines('Hallfame.ini')
+assert b'[Columns]' in hall and hall[-1].startswith(b'Rank10='), 'Hallfame.ini cut short'
+save = lines(os.path.join('Savegame', 'Quicksave.vem'))
+assert len(save) == 4 and save[0] == b'Vemori 8.0' and save[1] == b'Solitaire', 'quick save cut short'
+assert len(save[3]) >= 3414 and (len(save[3]) - 3414) % 9 == 0, 'quick save data line cut short'
+PY
+}
+
+# The first run writes every file completely: these are the old files of each trial. It also
+# measures how long the close takes from the key, so that the kills fall within it.
+start_game "$work/folder/Layouts/Traditional.lay"
+close_ms=$(escape_and_kill_after 100000)
+wait_end
+check_files 0
+cp -r "$work/folder/Savegame" "$work/old-Savegame"
+cp "$work/folder/Vemori.ini" "$work/"
+
+killed=0 ended=0 old_save=0 old_prefs=0 old_hall=0
+for trial in $(seq "$trials"); do
+  rm -rf "$work/folder/Savegame"
+  cp -r "$work/old-Savegame" "$work/folder/Savegame"
+  cp "$work/Vemori.ini" "$work/Hallfame.ini" "$work/folder/"
+  start_game "$work/folder/Layouts/Traditional.lay"
+  cp "$work/folder/Vemori.ini" "$work/prefs-at-start.ini"  # the start counts itself at once
+  outcome=$(escape_and_kill_after "$(python3 -c "import random; print(random.uniform(0, 2.5 * $close_ms))")")
+  if [ "$outcome" = killed ]; then killed=$((killed + 1)); else ended=$((ended + 1)); fi
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=""
+  check_files "$trial"
+  # Which files the kill left old (for the figures: the kills must fall among the writes).
+  cmp -s "$work/folder/Savegame/Quicksave.vem" "$work/old-Savegame/Quicksave.vem" && old_save=$((old_save + 1))
+  cmp -s "$work/folder/Vemori.ini" "$work/prefs-at-start.ini" && old_prefs=$((old_prefs + 1))
+  cmp -s "$work/folder/Hallfame.ini" "$work/Hallfame.ini" && old_hall=$((old_hall + 1))
+  # The next start works and shows nothing but its window.
+  if [ $((trial % 10)) -eq 0 ] || [ "$trial" -eq "$trials" ]; then
+    start_game
+    others=$(xdotool search --onlyvisible --name '.' 2>/dev/null | { grep -v "^$(main_window)\$" || true; } | wc -l)
+    [ "$others" -eq 0 ] || { import -window root "$shots/start-after-$trial.png"; fail "a message at the start after trial $trial"; }
+    press_escape
+    wait_end
+    check_files "$trial"
+  fi
+done
+echo "close faults: $trials trials, the close taking about ${close_ms} ms: $killed killed during it," \
+  "$ended ended first; old files left: quick save $old_save, Vemori.ini $old_prefs," \
+  "Hallfame.ini $old_hall; every file complete"
