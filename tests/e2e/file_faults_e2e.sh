@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Kills the program at random moments of its close, with a game running and the quick save on,
-# and checks that every file the close writes ("Vemori.ini", "Hallfame.ini" and the quick save)
-# is afterwards a complete file, the old one or the new one, never a cut or empty one, and that
-# the next start works and shows no error. Trials: the third argument (default 10).
+# Faults around the files of the program. First it is killed at random moments of its close,
+# with a game running and the quick save on: every file the close writes ("Vemori.ini",
+# "Hallfame.ini" and the quick save) must afterwards be a complete file, the old one or the new
+# one, never a cut or empty one, and the next start must work and show no error. Trials: the
+# third argument (default 10). Then it starts beside damaged files: it must say what it refused
+# and keep every file.
 set -euo pipefail
 program_dir=$1
 shots=${2:-/tmp/vemori-close-shots}
@@ -140,13 +142,12 @@ check_files 0
 cp -r "$work/folder/Savegame" "$work/old-Savegame"
 cp "$work/folder/Vemori.ini" "$work/"
 
-killed=0 ended=0 old_save=0 old_prefs=0 old_hall=0
+killed=0 ended=0 old_save=0 old_hall=0
 for trial in $(seq "$trials"); do
   rm -rf "$work/folder/Savegame"
   cp -r "$work/old-Savegame" "$work/folder/Savegame"
   cp "$work/Vemori.ini" "$work/Hallfame.ini" "$work/folder/"
   start_game "$work/folder/Layouts/Traditional.lay"
-  cp "$work/folder/Vemori.ini" "$work/prefs-at-start.ini"  # the start counts itself at once
   outcome=$(escape_and_kill_after "$(python3 -c "import random; print(random.uniform(0, 2.5 * $close_ms))")")
   if [ "$outcome" = killed ]; then killed=$((killed + 1)); else ended=$((ended + 1)); fi
   wait "$game_pid" 2>/dev/null || true
@@ -154,7 +155,6 @@ for trial in $(seq "$trials"); do
   check_files "$trial"
   # Which files the kill left old (for the figures: the kills must fall among the writes).
   cmp -s "$work/folder/Savegame/Quicksave.vem" "$work/old-Savegame/Quicksave.vem" && old_save=$((old_save + 1))
-  cmp -s "$work/folder/Vemori.ini" "$work/prefs-at-start.ini" && old_prefs=$((old_prefs + 1))
   cmp -s "$work/folder/Hallfame.ini" "$work/Hallfame.ini" && old_hall=$((old_hall + 1))
   # The next start works and shows nothing but its window.
   if [ $((trial % 10)) -eq 0 ] || [ "$trial" -eq "$trials" ]; then
@@ -167,5 +167,51 @@ for trial in $(seq "$trials"); do
   fi
 done
 echo "close faults: $trials trials, the close taking about ${close_ms} ms: $killed killed during it," \
-  "$ended ended first; old files left: quick save $old_save, Vemori.ini $old_prefs," \
-  "Hallfame.ini $old_hall; every file complete"
+  "$ended ended first; the old file left: quick save $old_save, Hallfame.ini $old_hall;" \
+  "every file complete"
+
+# Damaged files beside the program before a start: a truncated "Vemori.ini" naming a 0-byte
+# tileset and a background with garbage after its header, a garbage "Hallfame.ini" and a 100 MB
+# file named as a layout. The program starts, says what it refused, and keeps every file.
+folder=$work/folder
+head -c 200 "$folder/Backgrounds/Red Silk.bmp" > "$folder/Backgrounds/Broken.bmp"
+head -c 5000 /dev/urandom >> "$folder/Backgrounds/Broken.bmp"
+: > "$folder/Tilesets/Empty.bmp"
+truncate -s 100M "$folder/Layouts/Huge.lay"
+head -c 3000 /dev/urandom > "$folder/Hallfame.ini"
+# Menu entries count from 3; "Broken" and "Empty" are the second pictures of their folders.
+printf '[Vemori]\r\nCurrentVersion=Vemori 8.42\r\nLanguage=English\r\nTileset=4\r\nBackground=4\r\nStartMusic=0\r\nPlayMusic=0\r\nMaxim' \
+  > "$folder/Vemori.ini"
+sums() { (cd "$folder" && find . -type f ! -name '*.ini' ! -path './Savegame/*' -print0 | sort -z | xargs -0 md5sum); }
+sums > "$work/sums-before"
+"$folder/vemori" >"$work/game.log" 2>&1 &
+game_pid=$!
+# A message box is a window of the program's title narrower than the main window (800 pixels).
+message_up() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '^Vemori 8.42$' 2>/dev/null || true); do
+    [ "$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')" -lt 700 ] && return 0
+  done
+  return 1
+}
+messages=0
+for _ in $(seq 300); do
+  kill -0 "$game_pid" 2>/dev/null || fail "the program ended at start with damaged files: $(cat "$work/game.log")"
+  if message_up; then
+    messages=$((messages + 1))
+    import -window root "$shots/damaged-message-$messages.png"
+    xdotool key Return
+    sleep 0.5
+  elif [ "$messages" -gt 0 ] && [ -n "$(main_window)" ]; then
+    break
+  else
+    sleep 0.1
+  fi
+done
+[ "$messages" -gt 0 ] || fail "the damaged files were refused without a word"
+sleep 1
+import -window root "$shots/damaged-started.png"
+press_escape
+wait_end
+sums | diff - "$work/sums-before" >/dev/null || fail "a file beside the program changed or went"
+echo "damaged files: the program started after $messages message(s) and kept every file"
