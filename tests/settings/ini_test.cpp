@@ -210,6 +210,14 @@ TEST(IniFile, RefusedWriteThrowsAndLeavesTheOldFileWhole) {
   }
   EXPECT_EQ(TempFolder::Read(file), kSample);
 
+  // A full disk: every byte written is refused (the temporary name leads to /dev/full).
+  if (std::filesystem::exists("/dev/full")) {
+    std::filesystem::remove_all(file.string() + ".tmp");
+    std::filesystem::create_symlink("/dev/full", file.string() + ".tmp");
+    EXPECT_THROW(ini.Save(), FileError);
+    EXPECT_EQ(TempFolder::Read(file), kSample);
+  }
+
   // A folder that cannot exist: its parent is a file.
   const auto nested = folder.Write("plain") / "Vemori.ini";
   IniFile other;
