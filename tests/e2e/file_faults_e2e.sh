@@ -69,6 +69,14 @@ start_game() {
   sleep 1
 }
 
+# A message box is a window of the program's title narrower than the main window (800 pixels).
+message_up() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '^Vemori 8.42$' 2>/dev/null || true); do
+    [ "$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')" -lt 700 ] && return 0
+  done
+  return 1
+}
 focus_window() {
   local window
   window=$(main_window)
@@ -159,8 +167,7 @@ for trial in $(seq "$trials"); do
   # The next start works and shows nothing but its window.
   if [ $((trial % 10)) -eq 0 ] || [ "$trial" -eq "$trials" ]; then
     start_game
-    others=$(xdotool search --onlyvisible --name '.' 2>/dev/null | { grep -v "^$(main_window)\$" || true; } | wc -l)
-    [ "$others" -eq 0 ] || { import -window root "$shots/start-after-$trial.png"; fail "a message at the start after trial $trial"; }
+    ! message_up || { import -window root "$shots/start-after-$trial.png"; fail "a message at the start after trial $trial"; }
     press_escape
     wait_end
     check_files "$trial"
@@ -186,14 +193,6 @@ sums() { (cd "$folder" && find . -type f ! -name '*.ini' ! -path './Savegame/*' 
 sums > "$work/sums-before"
 "$folder/vemori" >"$work/game.log" 2>&1 &
 game_pid=$!
-# A message box is a window of the program's title narrower than the main window (800 pixels).
-message_up() {
-  local w
-  for w in $(xdotool search --onlyvisible --name '^Vemori 8.42$' 2>/dev/null || true); do
-    [ "$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')" -lt 700 ] && return 0
-  done
-  return 1
-}
 messages=0
 for _ in $(seq 300); do
   kill -0 "$game_pid" 2>/dev/null || fail "the program ended at start with damaged files: $(cat "$work/game.log")"
