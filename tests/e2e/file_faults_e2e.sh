@@ -77,6 +77,7 @@ message_up() {
   done
   return 1
 }
+
 focus_window() {
   local window
   window=$(main_window)
