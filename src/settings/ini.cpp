@@ -223,10 +223,11 @@ bool IniFile::HasSection(std::string_view section) const {
 }
 
 void IniFile::EraseSection(std::string_view section) {
-  const std::size_t header = FindSection(FoldName(section));
-  if (header == npos) return;
-  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(header),
-               lines_.begin() + static_cast<std::ptrdiff_t>(SectionEnd(header)));
+  // Every occurrence: a later one would otherwise be read in its place.
+  const std::string folded = FoldName(section);
+  for (std::size_t header = FindSection(folded); header != npos; header = FindSection(folded))
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(header),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(SectionEnd(header)));
 }
 
 }  // namespace vemori

@@ -164,6 +164,11 @@ TEST(IniFile, EraseSectionRemovesItsLinesOnly) {
   EXPECT_EQ(ini.Serialize(), "[A]\r\nX=1\r\n; note\r\n[C]\r\nZ=3\r\n");
   EXPECT_FALSE(ini.HasSection("B"));
   EXPECT_TRUE(ini.HasSection("c"));
+  // A section written twice (by hand) goes as a whole: its second part must not come back.
+  IniFile twice = IniFile::Parse("[T]\r\nRank1=old\r\n[U]\r\nK=1\r\n[ t ]\r\nRank2=older\r\n");
+  twice.EraseSection("T");
+  EXPECT_FALSE(twice.HasSection("T"));
+  EXPECT_EQ(twice.Serialize(), "[U]\r\nK=1\r\n");
 }
 
 TEST(IniFile, DamagedTextNeverLosesTheReadableKeys) {
