@@ -60,12 +60,17 @@ main_window() { xdotool search --onlyvisible --name '^Vemori 8.42$' 2>/dev/null 
 start_game() {
   "$work/folder/vemori" "$@" >"$work/game.log" 2>&1 &
   game_pid=$!
-  for _ in $(seq 200); do
+  # A busy machine may take its time: up to a minute.
+  for _ in $(seq 600); do
     [ -n "$(main_window)" ] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the program ended at start: $(cat "$work/game.log")"
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+      local status=0
+      wait "$game_pid" || status=$?
+      fail "the program ended at start (status $status): $(cat "$work/game.log")"
+    fi
     sleep 0.1
   done
-  [ -n "$(main_window)" ] || fail "no window after start"
+  [ -n "$(main_window)" ] || fail "no window after start (trial ${trial:-0})"
   sleep 1
 }
 
