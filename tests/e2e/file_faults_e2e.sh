@@ -70,7 +70,13 @@ start_game() {
     fi
     sleep 0.1
   done
-  [ -n "$(main_window)" ] || fail "no window after start (trial ${trial:-0})"
+  if [ -z "$(main_window)" ]; then
+    # Where it stands, for a person to look at.
+    import -window root "$shots/no-window.png" 2>/dev/null || true
+    xdotool search --onlyvisible --name '.' getwindowname %@ > "$shots/no-window-windows.txt" 2>&1 || true
+    command -v gdb >/dev/null && gdb -batch -p "$game_pid" -ex 'thread apply all bt' > "$shots/no-window-stacks.txt" 2>&1
+    fail "no window after start (trial ${trial:-0})"
+  fi
   sleep 1
 }
 
