@@ -40,7 +40,7 @@ printf '[Vemori]\r\nCurrentVersion=Vemori 8.42\r\nLanguage=English\r\nAutoSave=1
 
 # A display of its own, high enough not to meet anyone else's; the next one when it is taken.
 display=""
-for n in $(seq 171 230); do
+for n in $(seq 341 400); do
   [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
   Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
