@@ -17,7 +17,7 @@ bool IsKnownLayHeader(const std::string& header) {
 }
 
 LayFile ReadLayFile(const std::filesystem::path& path) {
-  const auto lines = SplitLines(ReadFileBytes(path));
+  const auto lines = SplitLines(ReadFileBytes(path, kMaxLayoutOrSaveBytes));
   LayFile lay;
   lay.header = lines.empty() ? std::string() : lines[0];
   if (!IsKnownLayHeader(lay.header)) return lay;
@@ -48,7 +48,7 @@ int HexDigit(char c) { return (c >= '0' && c <= '9') ? c - '0' : static_cast<uns
 }  // namespace
 
 LayoutMask ReadShpFile(const std::filesystem::path& path) {
-  const auto lines = SplitLines(ReadFileBytes(path));
+  const auto lines = SplitLines(ReadFileBytes(path, kMaxLayoutOrSaveBytes));
   const std::string bad = "The layout file " + path.filename().string() + " is damaged.";
   if (lines.size() < 144) throw FileError(bad);
   LayoutMask mask;

@@ -81,6 +81,15 @@ SavedBoard ParseBoardData(std::string_view data, const std::string& damaged) {
       if (r.tile > kMaxTiles) throw FileError(damaged);
       s.history.push_back(r);
     }
+    // The records of the pairs taken off name those tiles and the free cells they left; Back
+    // puts them there again. The record after them is left over from an earlier Back.
+    for (int i = 0; i + 1 < records; ++i) {
+      const SavedRecord& r = s.history[static_cast<std::size_t>(i)];
+      if (r.tile < 1 || r.tile > s.tileCount || seen[r.tile] || !BoardCells::InBox(r.x, r.y, r.z) ||
+          s.cells[SavedBoard::Index(r.x, r.y, r.z)] != 0)
+        throw FileError(damaged);
+      seen[r.tile] = true;
+    }
   }
   return s;
 }

@@ -35,7 +35,8 @@ struct SavedBoard {
 // The data line before scrambling.
 std::string FormatBoardData(const SavedBoard& saved);
 // Parses an unscrambled data line; a short line, a field that is not a number, a tile number
-// out of range, a tile on two cells or counts that disagree raise FileError(`damaged`).
+// out of range, a tile on two cells, counts that disagree or a history record that does not
+// name a removed tile and the free cell it left raise FileError(`damaged`).
 SavedBoard ParseBoardData(std::string_view data, const std::string& damaged);
 
 // The layout path as stored: relative to the program folder with "\" separators, or the full

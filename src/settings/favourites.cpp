@@ -19,8 +19,12 @@ std::vector<std::string> LoadFavourites(const std::filesystem::path& file) {
     return names;
   }
   std::vector<std::string> names;
-  for (const std::string& line : SplitLines(ReadFileBytes(file)))
+  for (std::string line : SplitLines(ReadFileBytes(file))) {
+    // A carriage return that is no line end reads as the blank it is written as.
+    for (char& c : line)
+      if (c == '\r') c = ' ';
     if (line.find_first_not_of(" \t") != std::string::npos) names.push_back(Latin1ToUtf8(line));
+  }
   return names;
 }
 

@@ -160,7 +160,11 @@ std::optional<std::string> IniFile::Find(std::string_view section, std::string_v
   if (header == npos) return std::nullopt;
   const std::size_t at = FindKey(header, FoldName(key));
   if (at == npos) return std::nullopt;
-  const std::string& text = lines_[at].text;
+  // A carriage return inside the line (not part of its line end) reads as the blank it is
+  // written as, so that a value read and written back reads the same.
+  std::string text = lines_[at].text;
+  for (char& c : text)
+    if (c == '\r') c = ' ';
   std::string_view value = Trim(std::string_view(text).substr(text.find('=') + 1));
   // One pair of quotes around the whole value is dropped, as private-profile reading does.
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
@@ -219,10 +223,11 @@ bool IniFile::HasSection(std::string_view section) const {
 }
 
 void IniFile::EraseSection(std::string_view section) {
-  const std::size_t header = FindSection(FoldName(section));
-  if (header == npos) return;
-  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(header),
-               lines_.begin() + static_cast<std::ptrdiff_t>(SectionEnd(header)));
+  // Every occurrence: a later one would otherwise be read in its place.
+  const std::string folded = FoldName(section);
+  for (std::size_t header = FindSection(folded); header != npos; header = FindSection(folded))
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(header),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(SectionEnd(header)));
 }
 
 }  // namespace vemori

@@ -55,7 +55,8 @@ class IniFile {
   void WriteBool(std::string_view section, std::string_view key, bool value);
 
   bool HasSection(std::string_view section) const;
-  // Removes the section's header and every line up to the next header.
+  // Removes the section's header and every line up to the next header, for every occurrence of
+  // the section.
   void EraseSection(std::string_view section);
 
  private:

@@ -142,6 +142,31 @@ bool IsHexDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+// A stored number outside its domain (a damaged or hand-edited file) reads as its default.
+template <typename T>
+void DefaultUnless(T& value, T low, T high, T fallback) {
+  if (value < low || value > high) value = fallback;
+}
+
+// Every stored number within its domain: the window on the screen and no larger than it, a
+// font the window can be drawn with, colours of 24 bits, the listed choices.
+void KeepInDomain(Options& o, int screenWidth, int screenHeight) {
+  const Options d;
+  DefaultUnless(o.Highlight, 0, 4, d.Highlight);
+  DefaultUnless(o.FontSize, kMinFontSize, kMaxFontSize, d.FontSize);
+  DefaultUnless(o.FontCharset, 0, 255, d.FontCharset);
+  DefaultUnless(o.ColorBackground, Color{0}, Color{0xFFFFFF}, d.ColorBackground);
+  DefaultUnless(o.BorderColor, Color{0}, Color{0xFFFFFF}, d.BorderColor);
+  DefaultUnless(o.FontColor, Color{0}, Color{0xFFFFFF}, d.FontColor);
+  DefaultUnless(o.Launches, 0, INT32_MAX, 0);
+  if (screenWidth < kMinWindowSide || screenHeight < kMinWindowSide) return;
+  o.WPos = std::clamp(o.WPos, kMinWindowSide, screenWidth);
+  o.HPos = std::clamp(o.HPos, kMinWindowSide, screenHeight);
+  // At least a corner of the window, and its title bar, stay on the screen.
+  o.XPos = std::clamp(o.XPos, kMinWindowSide / 2 - o.WPos, screenWidth - kMinWindowSide / 2);
+  o.YPos = std::clamp(o.YPos, -kMaxFrameOffset, screenHeight - kMinWindowSide / 2);
+}
+
 }  // namespace
 
 bool IsSameVersion(const IniFile& ini) {
@@ -175,6 +200,7 @@ Options ReadPreferences(const IniFile& ini, int screenWidth, int screenHeight) {
   options.Hentai = ini.ReadBool(S, "Hentai", defaults.Hentai);
   options.ShowWinnable = ini.ReadBool(kInsightSection, "ShowWinnable", defaults.ShowWinnable);
   options.SafeHint = ini.ReadBool(kInsightSection, "SafeHint", defaults.SafeHint);
+  KeepInDomain(options, screenWidth, screenHeight);
   return options;
 }
 
@@ -223,6 +249,7 @@ std::string ReadMenuLanguage(const IniFile& ini) {
 }
 
 double FallSpeedFromStored(int stored) {
+  if (stored < 0 || stored > 3) return 1.0;  // the speeds are 0.5, 1, 2 and 3
   return stored == 0 ? 0.5 : static_cast<double>(stored);
 }
 

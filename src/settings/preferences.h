@@ -21,9 +21,18 @@ inline constexpr const char* kInsightSection = "Insight";
 // the window rectangle is not read.
 bool IsSameVersion(const IniFile& ini);
 
+// The font sizes the window is drawn with, and the smallest window side kept.
+inline constexpr int kMinFontSize = 4, kMaxFontSize = 72;
+inline constexpr int kMinWindowSide = 200;
+// How far a maximized window's frame may stand beyond the screen's top edge.
+inline constexpr int kMaxFrameOffset = 32;
+
 // Reads every key in one pass. The screen size gives the defaults of the window rectangle
-// ("WPos" min(800, width), "HPos" min(600, height) - 24) and of "PreviousRes" (the width).
-// "Launches" is read as stored; call CountLaunch first at start.
+// ("WPos" min(800, width), "HPos" min(600, height) - 24) and of "PreviousRes" (the width), and
+// keeps the rectangle on the screen and no larger than it. A number outside its domain (a
+// colour beyond 24 bits, a font size beyond kMinFontSize..kMaxFontSize, an unknown highlight
+// or fall speed) reads as its default. "Launches" is read as stored; call CountLaunch first at
+// start.
 Options ReadPreferences(const IniFile& ini, int screenWidth, int screenHeight);
 
 // Reads "Launches", adds one, writes it back and saves the file at once, so every start is

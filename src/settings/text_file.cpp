@@ -3,23 +3,32 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "settings/file_error.h"
 
 namespace vemori {
 
-std::string ReadFileBytes(const std::filesystem::path& path) {
+std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
   const std::string error = "Unable to read " + path.string();
+  const std::string tooLarge = error + ": the file is too large.";
   std::error_code ec;
   // A folder opens as a stream on Linux and fails only while being read, with another
   // exception type; turn it away first.
   if (std::filesystem::is_directory(path, ec)) throw FileError(error);
+  // A size is refused before any memory is taken for it.
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec && size > maxBytes) throw FileError(tooLarge);
   std::ifstream in(path, std::ios::binary);
   if (!in) throw FileError(error);
   try {
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Files whose size is not known beforehand (or that grow) are cut off while reading.
+    std::string bytes;
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+      bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+      if (bytes.size() > maxBytes) throw FileError(tooLarge);
+    }
     if (in.bad()) throw FileError(error);
     return bytes;
   } catch (const std::ios_base::failure&) {

@@ -2,6 +2,7 @@
 // characters and CR LF line ends. Inside the program text is UTF-8.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,8 +10,16 @@
 
 namespace vemori {
 
-// Reads the whole file as bytes; throws FileError when it cannot be read.
-std::string ReadFileBytes(const std::filesystem::path& path);
+// The largest text file read by default: the files of these formats hold a few kilobytes (the
+// Hall of Fame of a thousand layouts half a megabyte), so anything far beyond is no such file.
+inline constexpr std::uintmax_t kMaxTextFileBytes = 16u << 20;
+// Layouts and saved games hold a few kilobytes.
+inline constexpr std::uintmax_t kMaxLayoutOrSaveBytes = 1u << 20;
+
+// Reads the whole file as bytes; throws FileError when it cannot be read or holds more than
+// `maxBytes` (checked before anything is read, and again while reading).
+std::string ReadFileBytes(const std::filesystem::path& path,
+                          std::uintmax_t maxBytes = kMaxTextFileBytes);
 
 // Splits bytes into lines, accepting CR LF, LF and a missing final line end.
 std::vector<std::string> SplitLines(std::string_view bytes);

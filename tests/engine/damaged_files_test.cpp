@@ -6,6 +6,7 @@
 
 #include "recording_host.h"
 #include "settings/file_error.h"
+#include "settings/favourites.h"
 #include "settings/ini.h"
 #include "board/layout_file.h"
 #include "board/savegame.h"
@@ -91,6 +92,38 @@ TEST(DamagedFiles, LayoutsSavedGamesAndIniFiles) {
     });
   EXPECT_GT(parsed, 0);
   EXPECT_GT(refused, 0);
+}
+
+TEST(DamagedFiles, OversizedFilesAreRefusedBeforeTheyAreRead) {
+  // 64 MiB files with nothing in them (sparse): far beyond what any of these formats holds.
+  TempFolder folder;
+  RecordingHost host;
+  Engine engine(host);
+  engine.programFolder = folder.path();
+  struct Case {
+    const char* file;
+    std::function<void(const std::filesystem::path&)> read;
+  };
+  const Case cases[] = {
+      {"Layouts/Traditional.lay", [](const auto& p) { ReadLayFile(p); }},
+      {"Layouts/Pagoda.shp", [](const auto& p) { ReadShpFile(p); }},
+      {"Vemori.ini", [](const auto& p) { IniFile::Load(p); }},
+      {"Favelay.ini", [](const auto& p) { LoadFavourites(p); }},
+      {"Savegame/Quicksave.vem", [&](const auto&) { engine.LoadGameClick(true); }},
+  };
+  for (const Case& c : cases) {
+    folder.Write(c.file, "");
+    const auto path = folder.path() / c.file;
+    std::filesystem::resize_file(path, 64u << 20);
+    try {
+      c.read(path);
+      ADD_FAILURE() << c.file << " was read";
+    } catch (const FileError& error) {
+      EXPECT_EQ(std::string(error.what()), "Unable to read " + path.string() + ": the file is too large.")
+          << c.file;
+    }
+    EXPECT_EQ(std::filesystem::file_size(path), 64u << 20) << c.file << " must be kept as it was";
+  }
 }
 
 }  // namespace

@@ -35,6 +35,11 @@ TEST(Favourites, DamagedFileKeepsEveryName) {
                                   std::string(5000, 'L') + "\r\nLast");
   EXPECT_EQ(LoadFavourites(folder / "Favelay.ini"),
             (Names{"Arena", Latin1ToUtf8(garbage), "Arena", std::string(5000, 'L'), "Last"}));
+  // Names read come back the same after a save, also with a carriage return inside a line.
+  folder.Write("Favelay.ini", "Arena\r \r\nN\rfor\r\n\r\r\n");
+  const Names read = LoadFavourites(folder / "Favelay.ini");
+  SaveFavourites(folder / "Favelay.ini", read);
+  EXPECT_EQ(LoadFavourites(folder / "Favelay.ini"), read);
 }
 
 TEST(Favourites, RefusedWritesAreReportedAndKeepTheOldFile) {

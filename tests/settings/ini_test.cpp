@@ -147,6 +147,16 @@ TEST(IniFile, LineBreaksInAValueCannotAddLines) {
   EXPECT_FALSE(ini.HasSection("Evil"));
 }
 
+TEST(IniFile, ACarriageReturnInsideAValueReadsAsTheBlankItIsWrittenAs) {
+  // A lone CR is no line end: it stays inside the line, and writing turns it into a blank.
+  for (const char* file : {"[S]\r\nK= Jade\r \r\n", "[S]\r\nK=Ja\rde\r\n"}) {
+    IniFile ini = IniFile::Parse(file);
+    const std::string read = ini.ReadString("S", "K", "");
+    ini.WriteString("S", "K", read);
+    EXPECT_EQ(IniFile::Parse(ini.Serialize()).ReadString("S", "K", ""), read) << file;
+  }
+}
+
 TEST(IniFile, EraseSectionRemovesItsLinesOnly) {
   IniFile ini = IniFile::Parse("[A]\r\nX=1\r\n; note\r\n[B]\r\nY=2\r\n[C]\r\nZ=3\r\n");
   ini.EraseSection("b");
@@ -154,6 +164,11 @@ TEST(IniFile, EraseSectionRemovesItsLinesOnly) {
   EXPECT_EQ(ini.Serialize(), "[A]\r\nX=1\r\n; note\r\n[C]\r\nZ=3\r\n");
   EXPECT_FALSE(ini.HasSection("B"));
   EXPECT_TRUE(ini.HasSection("c"));
+  // A section written twice (by hand) goes as a whole: its second part must not come back.
+  IniFile twice = IniFile::Parse("[T]\r\nRank1=old\r\n[U]\r\nK=1\r\n[ t ]\r\nRank2=older\r\n");
+  twice.EraseSection("T");
+  EXPECT_FALSE(twice.HasSection("T"));
+  EXPECT_EQ(twice.Serialize(), "[U]\r\nK=1\r\n");
 }
 
 TEST(IniFile, DamagedTextNeverLosesTheReadableKeys) {
@@ -199,6 +214,14 @@ TEST(IniFile, RefusedWriteThrowsAndLeavesTheOldFileWhole) {
     EXPECT_EQ(std::string(error.what()), "Unable to write to " + file.string());
   }
   EXPECT_EQ(TempFolder::Read(file), kSample);
+
+  // A full disk: every byte written is refused (the temporary name leads to /dev/full).
+  if (std::filesystem::exists("/dev/full")) {
+    std::filesystem::remove_all(file.string() + ".tmp");
+    std::filesystem::create_symlink("/dev/full", file.string() + ".tmp");
+    EXPECT_THROW(ini.Save(), FileError);
+    EXPECT_EQ(TempFolder::Read(file), kSample);
+  }
 
   // A folder that cannot exist: its parent is a file.
   const auto nested = folder.Write("plain") / "Vemori.ini";

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "settings/file_error.h"
@@ -282,6 +283,40 @@ TEST(Preferences, NumbersInHexadecimalAndTextThatIsNoNumber) {
     const Options o = ReadPreferences(
         IniFile::Parse(std::string("[Vemori]\r\nBorderColor=") + c.stored + "\r\n"), 800, 600);
     EXPECT_EQ(o.BorderColor, c.expected) << c.stored;
+  }
+}
+
+TEST(Preferences, NumbersOutsideTheirDomainReadAsDefaultsAndTheWindowStaysOnTheScreen) {
+  // Sizes from a hostile file would make the window and its pictures take gigabytes.
+  struct Case {
+    const char* stored;
+    std::function<int(const Options&)> field;
+    int expected;
+  };
+  const Case cases[] = {
+      {"WPos=32000", [](const Options& o) { return o.WPos; }, 1280},
+      {"HPos=32000", [](const Options& o) { return o.HPos; }, 1024},
+      {"WPos=-5", [](const Options& o) { return o.WPos; }, kMinWindowSide},
+      {"XPos=32000", [](const Options& o) { return o.XPos; }, 1280 - kMinWindowSide / 2},
+      {"XPos=-32000\r\nWPos=800", [](const Options& o) { return o.XPos; }, kMinWindowSide / 2 - 800},
+      {"YPos=-32000", [](const Options& o) { return o.YPos; }, -kMaxFrameOffset},
+      {"XPos=-8\r\nYPos=-8", [](const Options& o) { return o.XPos + o.YPos; }, -16},  // maximized
+      {"FontSize=3000", [](const Options& o) { return o.FontSize; }, 10},
+      {"FontSize=-12", [](const Options& o) { return o.FontSize; }, 10},
+      {"FontSize=72", [](const Options& o) { return o.FontSize; }, 72},
+      {"Highlight=9", [](const Options& o) { return o.Highlight; }, 3},
+      {"Highlight=4", [](const Options& o) { return o.Highlight; }, 4},
+      {"FontCharset=4000", [](const Options& o) { return o.FontCharset; }, 1},
+      {"ColorBackground=$FF000000", [](const Options& o) { return int(o.ColorBackground); }, 8421376},
+      {"BorderColor=$FFFFFF", [](const Options& o) { return int(o.BorderColor); }, 0xFFFFFF},
+      {"FontColor=-1", [](const Options& o) { return int(o.FontColor); }, 0},
+      {"SpeedFall=77", [](const Options& o) { return int(2 * o.SpeedFall); }, 2},
+      {"Launches=-3", [](const Options& o) { return o.Launches; }, 0},
+  };
+  for (const Case& c : cases) {
+    const Options o = ReadPreferences(
+        IniFile::Parse(std::string("[Vemori]\r\n") + c.stored + "\r\n"), 1280, 1024);
+    EXPECT_EQ(c.field(o), c.expected) << c.stored;
   }
 }
 

@@ -71,7 +71,8 @@ void Engine::LoadGameClick(bool quick) {
   if (quick) {
     file = QuickSavePath();
     if (!firstArgument.empty() && ContainsVem(firstArgument)) file = firstArgument;
-    if (!std::filesystem::exists(file)) return;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return;
   } else {
     const auto chosen = host_.OpenFileDialog(Tr("Please select the game to load"),
                                              Tr("Vemori game files") + " (*.vem)|*.vem",
@@ -79,7 +80,7 @@ void Engine::LoadGameClick(bool quick) {
     if (!chosen || chosen->empty()) return;
     file = *chosen;
   }
-  const auto lines = SplitLines(ReadFileBytes(file));
+  const auto lines = SplitLines(ReadFileBytes(file, kMaxLayoutOrSaveBytes));
   const std::string header = lines.empty() ? std::string() : lines[0];
   if (header != kSaveHeader) {
     host_.Message(Tr("This saved game is optimised for") + " " + Latin1ToUtf8(header));
@@ -132,7 +133,8 @@ void SolitaireGame::ReadSave(Engine& e, const std::vector<std::string>& lines,
       e.Tr("The saved game") + " " + file.filename().string() + " " + e.Tr("is damaged.");
   const std::filesystem::path layoutPath =
       ResolveLayoutPath(e.programFolder, Latin1ToUtf8(!lines.empty() ? lines[0] : ""));
-  if (!std::filesystem::is_regular_file(layoutPath)) {
+  std::error_code ec;  // a name the file system refuses (too long) is a missing layout
+  if (!std::filesystem::is_regular_file(layoutPath, ec)) {
     e.host().Message(e.Tr("Can't load saved game. The specified layout (") + layoutPath.string() +
                      e.Tr(") isn't in your Layouts directory."));
     return;

@@ -118,8 +118,21 @@ TEST_F(SaveTest, BadFilesLeaveTheRunningGameAsItWas) {
   engine.SaveGameClick(true);
   const auto good = SavedLines();
   Move();
+  engine.SaveGameClick(true);
+  const std::string moved = Scramble(SavedLines()[3]);  // two records, then the spare one
   const Board running = engine.board;
   const int runningLeft = engine.board.tilesLeft;
+  // The data after one move with its first history record replaced.
+  auto withFirstRecord = [&](const std::string& record) {
+    return moved.substr(0, 3414) + record + moved.substr(3414 + 9);
+  };
+  // A tile still in play and its cell, as a record's fields.
+  int onBoard = 1;
+  while (!engine.board.OnBoard(onBoard)) ++onBoard;
+  auto twoDigits = [](int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
+  const CellPos at = engine.board.tilePos[onBoard];
+  const std::string playCell = twoDigits(at.x) + twoDigits(at.y) + twoDigits(at.z);
+  const std::string playTile = (onBoard < 100 ? "0" : "") + twoDigits(onBoard);
 
   auto lineWith = [&](std::string data) { return Scramble(data); };
   const std::string data = Scramble(good[3]);
@@ -134,11 +147,24 @@ TEST_F(SaveTest, BadFilesLeaveTheRunningGameAsItWas) {
       {"other version", "Vemori 7.5\r\nSolitaire\r\n", false, "This saved game is optimised for Vemori 7.5"},
       {"missing layout", "Vemori 8.0\r\nSolitaire\r\nLayouts\\Gone.lay\r\n" + good[3] + "\r\n", false,
        "Can't load saved game. The specified layout ("},
+      {"layout name too long for the file system",
+       "Vemori 8.0\r\nSolitaire\r\nLayouts\\" + std::string(5000, 'L') + "\r\n" + good[3] + "\r\n", false,
+       "Can't load saved game. The specified layout ("},
       {"truncated data line", head + lineWith(data.substr(0, 2000)) + "\r\n", true, ""},
       {"letters in a number", head + lineWith("03x" + data.substr(3)) + "\r\n", true, ""},
       {"tile beyond the count", head + lineWith(data.substr(0, 14) + std::string(1, char('0' + 40)) +
                                                  data.substr(15)) + "\r\n", true, ""},
       {"no data line", head, true, ""},
+      // Back would count the pair back without placing it, and Restart would leave the board
+      // short of its count.
+      {"history record naming no tile", head + lineWith(withFirstRecord("000000000")) + "\r\n", true, ""},
+      {"history naming a tile in play",
+       head + lineWith(withFirstRecord(playTile + moved.substr(3417, 6))) +
+           "\r\n", true, ""},
+      {"history record outside the box",
+       head + lineWith(withFirstRecord(moved.substr(3414, 3) + "350101")) + "\r\n", true, ""},
+      {"history record on an occupied cell",
+       head + lineWith(withFirstRecord(moved.substr(3414, 3) + playCell)) + "\r\n", true, ""},
   };
   for (const Case& c : cases) {
     folder.Write("Savegame/Quicksave.vem", c.file);
@@ -157,8 +183,10 @@ TEST_F(SaveTest, BadFilesLeaveTheRunningGameAsItWas) {
     EXPECT_EQ(engine.board.tilesLeft, runningLeft) << c.what;
     for (int t = 1; t <= 32; ++t) EXPECT_EQ(engine.board.tilePos[t], running.tilePos[t]) << c.what;
   }
-  // A missing quick save does nothing at all.
+  // A missing quick save does nothing at all, nor does a name the file system refuses.
   std::filesystem::remove(engine.QuickSavePath());
+  engine.LoadGameClick(true);
+  engine.firstArgument = std::string(5000, 'x') + ".vem";
   engine.LoadGameClick(true);
   EXPECT_EQ(engine.board.tilesLeft, runningLeft);
 }

@@ -1,0 +1,6 @@
+// Fuzz target: a ".lay" layout chosen from the Layout menu, dealt and played (engine_driver.h).
+#include "engine_driver.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  return vemori::fuzz::FuzzLayout("Fuzz", "Fuzz.lay", data, size);
+}
