@@ -115,4 +115,17 @@ std::string NormalizeSeparators(std::string_view path) {
   return out;
 }
 
+std::filesystem::path SetAside(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return {};
+  for (int n = 1; n < 100; ++n) {
+    std::filesystem::path aside = path;
+    aside += n == 1 ? ".damaged" : ".damaged" + std::to_string(n);
+    if (std::filesystem::exists(aside, ec)) continue;
+    std::filesystem::rename(path, aside, ec);
+    return ec ? std::filesystem::path() : aside;
+  }
+  return {};
+}
+
 }  // namespace vemori

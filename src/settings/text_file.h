@@ -28,6 +28,11 @@ std::vector<std::string> SplitLines(std::string_view bytes);
 // failed write never leaves a half-written file. Throws FileError("Unable to write to <path>").
 void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
+// Moves a file that could not be read out of the way ("<name>.damaged", "<name>.damaged2"...),
+// so that the fresh file written in its place does not destroy it. Returns the new name, or an
+// empty path when the file is not there or cannot be moved.
+std::filesystem::path SetAside(const std::filesystem::path& path);
+
 std::string Latin1ToUtf8(std::string_view latin1);
 // Characters outside Latin-1 become '?'.
 std::string Utf8ToLatin1(std::string_view utf8);

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fstream>
 #include <random>
 
 #include "settings/file_error.h"
+#include "settings/text_file.h"
 #include "temp_folder.h"
 
 namespace vemori {
@@ -251,6 +253,30 @@ TEST(IniFile, OnePairOfSurroundingQuotesIsDropped) {
   EXPECT_EQ(ini.ReadString("S", "D", ""), "\"half");
   EXPECT_EQ(ini.ReadString("S", "E", ""), "a\" b");
   EXPECT_EQ(ini.ReadString("S", "F", ""), "\"");
+}
+
+}  // namespace
+}  // namespace vemori
+
+namespace vemori {
+namespace {
+
+TEST(SetAside, ADamagedFileIsKeptUnderAFreeName) {
+  testing::TempFolder folder;
+  const std::filesystem::path file = folder.path() / "Hallfame.ini";
+  EXPECT_TRUE(SetAside(file).empty());  // nothing there: nothing moved
+  for (const char* text : {"first", "second"}) {
+    std::ofstream(file) << text;
+    const std::filesystem::path aside = SetAside(file);
+    ASSERT_FALSE(aside.empty());
+    EXPECT_FALSE(std::filesystem::exists(file));
+    std::ifstream in(aside);
+    std::string kept;
+    in >> kept;
+    EXPECT_EQ(kept, text);
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "Hallfame.ini.damaged"));
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "Hallfame.ini.damaged2"));
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "scores/ui/hall_window.h"
 #include "settings/favourites.h"
 #include "settings/file_error.h"
+#include "settings/text_file.h"
 #include "settings/hall_of_fame_file.h"
 #include "settings/preferences.h"
 #include "shell/ui/window_parts.h"
@@ -111,6 +112,14 @@ void TVemori::Run(const std::function<void()>& command) {
 
 // ---- Start-up ------------------------------------------------------------------------------
 
+std::string TVemori::RefusedFileMessage(const std::string& error,
+                                        const std::filesystem::path& file) {
+  // The program starts that file afresh; the damaged one is kept beside it for the player.
+  const std::filesystem::path aside = SetAside(file);
+  if (aside.empty()) return error;
+  return error + "\n" + engine_.Tr("It has been kept as") + " " + aside.filename().string();
+}
+
 void TVemori::Init() {
   Splashing(Tr("Initializing..."));
   engine_.mode = smNone;
@@ -124,7 +133,7 @@ void TVemori::Init() {
   try {
     prefs_ = IniFile::Load(folder_ / "Vemori.ini");
   } catch (const FileError& e) {
-    ErrorMessage(e.what());
+    ErrorMessage(RefusedFileMessage(e.what(), folder_ / "Vemori.ini"));
     prefs_ = IniFile();
     prefs_.SetPath(folder_ / "Vemori.ini");
   }
@@ -201,7 +210,7 @@ void TVemori::Init() {
   try {
     hallIni_ = IniFile::Load(folder_ / kHallOfFameFile);
   } catch (const FileError& e) {
-    ErrorMessage(e.what());
+    ErrorMessage(RefusedFileMessage(e.what(), folder_ / kHallOfFameFile));
     hallIni_ = IniFile();
     hallIni_.SetPath(folder_ / kHallOfFameFile);
   }
@@ -214,7 +223,7 @@ void TVemori::Init() {
     favourites_ = LoadFavourites(folder_ / "Favelay.ini");
   } catch (const FileError& e) {
     favourites_ = DefaultFavourites();
-    ErrorMessage(e.what());
+    ErrorMessage(RefusedFileMessage(e.what(), folder_ / "Favelay.ini"));
   }
   ShowLayouts();
   Splashing({}, 5);

@@ -202,6 +202,8 @@ class TVemori : public QMainWindow, public Host {
                      std::function<void()> after = {});
   QString Tr(const char* english) const;
 
+  // The message for a settings file that cannot be read; the file is set aside first.
+  std::string RefusedFileMessage(const std::string& error, const std::filesystem::path& file);
   // Running a command: file errors become an error box, nothing escapes.
   void Run(const std::function<void()>& command);
 
