@@ -220,6 +220,18 @@ class Engine {
   void ShuffleTiles();
   void ShuffleBoard();
 
+  // ---- Start-up ----
+  // Before the first game: a full set of tiles counted, so that the welcome screen's counters
+  // and the first deal start from a whole board.
+  void CountFullSet() { board.tileCount = board.tilesLeft = kMaxTiles; }
+  // The window is shown at its first size: the welcome panel may appear.
+  void StartupShown() {
+    startupPending = false;
+    screen.welcomeVisible = mode == ScreenMode::smWelcome;
+  }
+  // "Show Hall of Fame" was switched: the side panel is built again when it is on.
+  void HallPanelSwitched() { play.hofPanelRebuild = opt.ShowHallOfFame; }
+
   // ---- Clock, pause and focus ----
   void ClockTick();
   // The 12 ms step of games that have one.

@@ -202,7 +202,7 @@ void TVemori::BuildMenus() {
   view->addSeparator();
   AddToggle(view, "ShowHallOfFame", "Show Hall of &Fame", &Options::ShowHallOfFame,
             QKeySequence("Ctrl+F"), [this] {
-              engine_.play.hofPanelRebuild = engine_.opt.ShowHallOfFame;
+              engine_.HallPanelSwitched();
               ShowHallPanel();
             });
   AddToggle(view, "ShowStatus", "Show Status Bar", &Options::ShowStatus, QKeySequence("Ctrl+B"),

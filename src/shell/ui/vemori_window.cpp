@@ -233,7 +233,7 @@ void TVemori::Init() {
   Splashing({}, 5);
 
   // No game yet.
-  engine_.board.tileCount = engine_.board.tilesLeft = 144;
+  engine_.CountFullSet();
 
   // Place the window: the stored rectangle on the same screen width, else centred.
   if (screenRect.width() == (opt.PreviousRes ? opt.PreviousRes : screenRect.width())) {
@@ -860,8 +860,7 @@ void TVemori::FormResize() {
   PlaceBoard();
   if (engine_.startupPending) {
     ReloadBackground();
-    engine_.startupPending = false;
-    engine_.screen.welcomeVisible = engine_.mode == smWelcome;
+    engine_.StartupShown();
     engine_.FullRedraw();
     ModeChanged();
   } else {
