@@ -583,9 +583,9 @@ void TVemori::RefreshStatusBar() {
   winnableLine_->setText(Q(c.winnable));
   winnableLine_->setVisible(!c.winnable.empty());
   // Red when the deal is lost, so the moment it happened is plain to see.
-  winnableLine_->setStyleSheet(c.winnable == engine_.Tr("Winnable")
-                                   ? "color: #006000; font-weight: bold;"
-                                   : "color: #b00000; font-weight: bold;");
+  const QString style = c.winnable == engine_.Tr("Winnable") ? "color: #006000; font-weight: bold;"
+                                                              : "color: #b00000; font-weight: bold;";
+  if (winnableLine_->styleSheet() != style) winnableLine_->setStyleSheet(style);
   if (rewindToWinnable_) rewindToWinnable_->setEnabled(engine_.CanRewindToWinnable());
   statusText_->setText(Q(engine_.status.shown));
 }
