@@ -43,7 +43,13 @@ def scramble(text):
 
 def save(layout, cells, removed=0, elapsed=95, penalty=40):
     """A Solitaire save: tiles 1..n on `cells` in order, the first `removed` tiles taken off."""
-    n = len(cells)
+    data = board_data(cells, len(cells), removed, elapsed, penalty)
+    return b"Vemori 8.0\r\nSolitaire\r\n" + layout.encode() + b"\r\n" + scramble(data) + b"\r\n"
+
+
+def board_data(cells, n, removed=0, elapsed=95, penalty=40):
+    """The data line of a tile-board save: tiles 1..n on `cells` in order, the first `removed`
+    taken off (with their history records)."""
     board = [0] * (5 * 34 * 20)
     for t, (x, y, z) in enumerate(cells, start=1):
         if t > removed:
@@ -54,7 +60,21 @@ def save(layout, cells, removed=0, elapsed=95, penalty=40):
         for t in range(1, removed + 2):
             x, y, z = cells[t - 1] if t <= removed else (0, 0, 0)
             data += b"%03d%02d%02d%02d" % (t if t <= removed else 0, x, y, z)
-    return b"Vemori 8.0\r\nSolitaire\r\n" + layout.encode() + b"\r\n" + scramble(data) + b"\r\n"
+    return data
+
+
+def rivers_save(hard, removed=0):
+    """A Rivers save: the places of the level's lattice filled in order, layer by layer."""
+    columns, left, layers = (12, 6, 2) if hard else (14, 4, 1)
+    cells = [(2 * c + left, 2 * r + 5, z) for z in range(1, layers + 1) for c in range(columns) for r in range(6)]
+    return b"Vemori 8.0\r\nRivers\r\n" + scramble(board_data(cells, len(cells), removed)) + b"\r\n"
+
+
+def slider_save(field, score=120, next_pieces=(0, 3, 5)):
+    """A Slider save: `field` as 81 kinds, column after column."""
+    data = b"%03d%04d" % (sum(1 for k in field if k), score)
+    data += bytes(48 + k for k in field) + bytes(48 + k for k in next_pieces)
+    return b"Vemori 8.0\r\nSlider\r\n" + scramble(data) + b"\r\n"
 
 
 def bmp(width, height, bits, pixels, palette=b"", header=40, compression=0):
@@ -93,6 +113,12 @@ def main():
         pagoda.append((x + 1, y + 1, z + 1))
     write("saved_game_fuzz", "shape.vem", save("Layouts\\Pagoda.shp", pagoda, removed=2))
     write("saved_game_fuzz", "other_version.vem", "Vemori 7.5\r\nSolitaire\r\n")
+    write("rivers_save_fuzz", "easy.vem", rivers_save(False))
+    write("rivers_save_fuzz", "easy_moves.vem", rivers_save(False, removed=6))
+    write("rivers_save_fuzz", "hard.vem", rivers_save(True, removed=2))
+    write("slider_save_fuzz", "start.vem", slider_save([0] * 40 + [1, 0, 2, 0, 3] + [0] * 36))
+    write("slider_save_fuzz", "jokers.vem", slider_save([(i * 5) % 8 for i in range(81)], 9999, (6, 6, 1)))
+    write("slider_save_fuzz", "nearly_full.vem", slider_save([0] + [(i % 6) + 1 for i in range(80)], 37))
     # INI files.
     prefs = ("[Vemori]\r\nCurrentVersion=Vemori 8.42\r\nHighlight=2\r\nCurrentPlayer1= Jade \r\n"
              "ColorBackground=$808000\r\nBackground=3\r\nBoardNumber=-1\r\nSpeedFall=0\r\n"

@@ -1,5 +1,6 @@
 // Fuzz target: a ".vem" saved game loaded as the quick save beside two shipped layouts, then
-// played (engine_driver.h).
+// played (engine_driver.h). Built as saved_game_fuzz (Solitaire seeds), rivers_save_fuzz and
+// slider_save_fuzz (seeds of those games).
 #include "engine_driver.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -23,6 +23,8 @@ targets=(
   "layout_file_fuzz 8192 data/Layouts/*.lay"
   "shape_file_fuzz 8192 data/Layouts/*.shp"
   "saved_game_fuzz 8192"
+  "rivers_save_fuzz 8192"
+  "slider_save_fuzz 8192"
   "ini_fuzz 16384"
   "preferences_fuzz 16384"
   "hall_of_fame_fuzz 16384"

@@ -170,6 +170,7 @@ void SliderGame::Back(Engine& e) const {
   s.field = s.undoField;
   s.next = s.undoNext;
   e.clock.elapsedSeconds = s.undoScore;
+  e.board.tilesLeft = s.field.Pieces();
   // The picked cell may be empty in the field taken back.
   s.picked = {};
   e.commands.back = false;

@@ -245,6 +245,7 @@ TEST_F(SliderTest, BackOncePerMove) {
   EXPECT_EQ(Score(), 3);
   EXPECT_EQ(PictureOf(engine.slider.field), PictureOf(afterFirst.field));
   EXPECT_EQ(engine.slider.next, afterFirst.next);
+  EXPECT_EQ(engine.board.tilesLeft, afterFirst.field.Pieces()) << "the count follows the field";
   EXPECT_FALSE(engine.commands.back);
   EXPECT_TRUE(engine.slider.picked.IsNone());
 
