@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QToolButton>
 
 #include "settings/ini.h"
@@ -125,6 +126,56 @@ TEST_F(StartupTest, EscapeClosesTheWindowAndWritesTheFiles) {
   EXPECT_TRUE(std::filesystem::exists(folder_.path() / "Vemori.ini"));
   EXPECT_TRUE(std::filesystem::exists(folder_.path() / "Hallfame.ini"));
   EXPECT_TRUE(std::filesystem::exists(folder_.path() / "Favelay.ini"));
+}
+
+TEST_F(StartupTest, FilesRefusedAtCloseAreSaidInOneMessageAndKeptWhole) {
+  // A first session leaves the three files a close writes: preferences, Hall of Fame, quick save.
+  TVemori& first = Open();
+  if (!first.action("AutoSave")->isChecked()) first.action("AutoSave")->trigger();
+  first.action("Layout2")->trigger();
+  ASSERT_EQ(first.engine().mode, smSolitaire);
+  Close();
+  const std::vector<std::filesystem::path> files = {
+      folder_.path() / "Vemori.ini", folder_.path() / "Hallfame.ini",
+      folder_.path() / "Savegame" / "Quicksave.vem"};
+  // A full disk (every byte written is refused) and a folder that takes no new file.
+  for (const bool fullDisk : {true, false}) {
+    SCOPED_TRACE(fullDisk ? "full disk" : "no new file");
+    TVemori& w = Open();
+    ASSERT_EQ(w.engine().mode, smSolitaire) << "the quick save was loaded";
+    ClickTile(FreePair().first);  // something new to save
+    std::vector<std::string> before;  // as they stand once this start has written its own
+    for (const auto& f : files) {
+      ASSERT_TRUE(std::filesystem::exists(f)) << f;
+      before.push_back(ReadFileBytes(f));
+    }
+    for (const auto& f : files) {
+      std::filesystem::path blocker = f;
+      blocker += ".tmp";
+      if (fullDisk) std::filesystem::create_symlink("/dev/full", blocker);
+      else std::filesystem::create_directories(blocker / "inside");
+    }
+    std::vector<std::string> messages;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        messages.push_back(box->text().toStdString());
+        box->close();
+      }
+    });
+    closer.start(20);
+    Close();
+    closer.stop();
+    ASSERT_EQ(messages.size(), 1u);
+    for (const auto& f : files) {
+      EXPECT_NE(messages[0].find(f.string()), std::string::npos) << f;
+      std::filesystem::path blocker = f;
+      blocker += ".tmp";
+      std::filesystem::remove_all(blocker);
+    }
+    for (std::size_t i = 0; i < files.size(); ++i)
+      EXPECT_EQ(ReadFileBytes(files[i]), before[i]) << files[i];
+  }
 }
 
 TEST_F(StartupTest, MissingLayoutsEndStartUpWithoutWritingAnything) {

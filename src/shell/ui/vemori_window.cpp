@@ -327,16 +327,30 @@ void TVemori::FormCloseQuery() {
   Options& opt = engine_.opt;
   if (startupFailed_) return;  // nothing was read completely: keep every file as it is
   opt.QuickSaved = false;
-  if (opt.AutoSave) Run([&] { engine_.QuickSaveAtClose(); });
+  // Every file is tried; what could not be written is said once, in one box (a full disk or a
+  // folder that takes no files refuses them all).
+  std::vector<std::string> refused;
+  if (opt.AutoSave) {
+    try {
+      engine_.QuickSaveAtClose();
+    } catch (const std::exception& e) {
+      refused.push_back(e.what());
+    }
+  }
   engine_.SetMode(smClosing);
   timerColumns_.stop();
   timerClassic_.stop();
   qApp->removeEventFilter(this);
-  WriteFiles();
+  WriteFiles(refused);
+  if (!refused.empty()) {
+    std::string text;
+    for (const std::string& line : refused) text += (text.empty() ? "" : "\n") + line;
+    ErrorMessage(text);
+  }
   CloseMusic();
 }
 
-void TVemori::WriteFiles() {
+void TVemori::WriteFiles(std::vector<std::string>& refused) {
   Options& opt = engine_.opt;
   opt.BoardNumber = engine_.boardNumber;
   opt.LastBoard = engine_.lastBoard;
@@ -370,13 +384,13 @@ void TVemori::WriteFiles() {
     WritePreferences(prefs_, opt);
     prefs_.Save();
   } catch (const FileError& e) {
-    ErrorMessage(e.what());
+    refused.push_back(e.what());
   }
   try {
     WriteHallOfFame(hallIni_, engine_.hall, engine_.layouts.names);
     hallIni_.Save();
   } catch (const FileError& e) {
-    ErrorMessage(e.what());
+    refused.push_back(e.what());
   }
 }
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "presentation/background.h"
 #include "presentation/scenery.h"
@@ -145,7 +146,8 @@ class TVemori : public QMainWindow, public Host {
   void FormShow();
   void FinishInit();
   void FormCloseQuery();
-  void WriteFiles();
+  // Writes the preferences and the Hall of Fame; the texts of the writes refused go to `refused`.
+  void WriteFiles(std::vector<std::string>& refused);
 
   // Languages, help and the About box (vemori_help.cpp).
   void SetUpLanguages();     // after the Language menu is filled: first-start choice
