@@ -148,9 +148,9 @@ void DefaultUnless(T& value, T low, T high, T fallback) {
   if (value < low || value > high) value = fallback;
 }
 
-// Every stored number within its domain: the window on the screen and no larger than it, a
+// Every stored number within its domain: the window on its screen and no larger than it, a
 // font the window can be drawn with, colours of 24 bits, the listed choices.
-void KeepInDomain(Options& o, int screenWidth, int screenHeight) {
+void KeepInDomain(Options& o, const ScreenArea& screen) {
   const Options d;
   DefaultUnless(o.Highlight, 0, 4, d.Highlight);
   DefaultUnless(o.FontSize, kMinFontSize, kMaxFontSize, d.FontSize);
@@ -159,12 +159,24 @@ void KeepInDomain(Options& o, int screenWidth, int screenHeight) {
   DefaultUnless(o.BorderColor, Color{0}, Color{0xFFFFFF}, d.BorderColor);
   DefaultUnless(o.FontColor, Color{0}, Color{0xFFFFFF}, d.FontColor);
   DefaultUnless(o.Launches, 0, INT32_MAX, 0);
-  if (screenWidth < kMinWindowSide || screenHeight < kMinWindowSide) return;
-  o.WPos = std::clamp(o.WPos, kMinWindowSide, screenWidth);
-  o.HPos = std::clamp(o.HPos, kMinWindowSide, screenHeight);
+  if (screen.width < kMinWindowSide || screen.height < kMinWindowSide) return;
+  o.WPos = std::clamp(o.WPos, kMinWindowSide, screen.width);
+  o.HPos = std::clamp(o.HPos, kMinWindowSide, screen.height);
   // At least a corner of the window, and its title bar, stay on the screen.
-  o.XPos = std::clamp(o.XPos, kMinWindowSide / 2 - o.WPos, screenWidth - kMinWindowSide / 2);
-  o.YPos = std::clamp(o.YPos, -kMaxFrameOffset, screenHeight - kMinWindowSide / 2);
+  o.XPos = std::clamp(o.XPos, screen.x + kMinWindowSide / 2 - o.WPos,
+                      screen.x + screen.width - kMinWindowSide / 2);
+  o.YPos = std::clamp(o.YPos, screen.y - kMaxFrameOffset, screen.y + screen.height - kMinWindowSide / 2);
+}
+
+bool Holds(const ScreenArea& s, long long x, long long y) {
+  return x >= s.x && x < static_cast<long long>(s.x) + s.width && y >= s.y &&
+         y < static_cast<long long>(s.y) + s.height;
+}
+
+long long Overlap(const ScreenArea& s, long long x, long long y, long long width, long long height) {
+  const long long w = std::min<long long>(x + width, static_cast<long long>(s.x) + s.width) - std::max<long long>(x, s.x);
+  const long long h = std::min<long long>(y + height, static_cast<long long>(s.y) + s.height) - std::max<long long>(y, s.y);
+  return w > 0 && h > 0 ? w * h : 0;
 }
 
 }  // namespace
@@ -173,7 +185,30 @@ bool IsSameVersion(const IniFile& ini) {
   return ini.ReadString(S, "CurrentVersion", kProgramTitle) == kProgramTitle;
 }
 
+std::size_t ScreenOfWindow(int x, int y, int width, int height, const std::vector<ScreenArea>& screens) {
+  // Wide numbers: the rectangle may come from a hand-edited file.
+  const long long titleX = static_cast<long long>(x) + width / 2, titleY = static_cast<long long>(y) + kMaxFrameOffset / 2;
+  for (std::size_t i = 0; i < screens.size(); ++i)
+    if (Holds(screens[i], titleX, titleY)) return i;
+  std::size_t best = 0;
+  long long bestOverlap = 0;
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    const long long overlap = Overlap(screens[i], x, y, width, height);
+    if (overlap > bestOverlap) {
+      best = i;
+      bestOverlap = overlap;
+    }
+  }
+  return best;
+}
+
 Options ReadPreferences(const IniFile& ini, int screenWidth, int screenHeight) {
+  return ReadPreferences(ini, std::vector<ScreenArea>{{0, 0, screenWidth, screenHeight}});
+}
+
+Options ReadPreferences(const IniFile& ini, const std::vector<ScreenArea>& screens) {
+  const ScreenArea primary = screens.empty() ? ScreenArea{0, 0, 1024, 768} : screens.front();
+  const int screenWidth = primary.width, screenHeight = primary.height;
   Options options;
   options.CurrentVersion = ini.ReadString(S, "CurrentVersion", kProgramTitle);
   const bool same = options.CurrentVersion == kProgramTitle;
@@ -200,7 +235,9 @@ Options ReadPreferences(const IniFile& ini, int screenWidth, int screenHeight) {
   options.Hentai = ini.ReadBool(S, "Hentai", defaults.Hentai);
   options.ShowWinnable = ini.ReadBool(kInsightSection, "ShowWinnable", defaults.ShowWinnable);
   options.SafeHint = ini.ReadBool(kInsightSection, "SafeHint", defaults.SafeHint);
-  KeepInDomain(options, screenWidth, screenHeight);
+  KeepInDomain(options, screens.empty() ? primary
+                                        : screens[ScreenOfWindow(options.XPos, options.YPos, options.WPos,
+                                                                 options.HPos, screens)]);
   return options;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "settings/ini.h"
@@ -27,12 +28,23 @@ inline constexpr int kMinWindowSide = 200;
 // How far a maximized window's frame may stand beyond the screen's top edge.
 inline constexpr int kMaxFrameOffset = 32;
 
-// Reads every key in one pass. The screen size gives the defaults of the window rectangle
-// ("WPos" min(800, width), "HPos" min(600, height) - 24) and of "PreviousRes" (the width), and
-// keeps the rectangle on the screen and no larger than it. A number outside its domain (a
-// colour beyond 24 bits, a font size beyond kMinFontSize..kMaxFontSize, an unknown highlight
-// or fall speed) reads as its default. "Launches" is read as stored; call CountLaunch first at
-// start.
+// The part of a screen a window may take, in desktop pixels.
+struct ScreenArea {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The screen holding a window rectangle: the one under the middle of its title bar, else the
+// one it overlaps most, else the first (the primary screen). `screens` is not empty.
+std::size_t ScreenOfWindow(int x, int y, int width, int height, const std::vector<ScreenArea>& screens);
+
+// Reads every key in one pass. The primary screen (the first of `screens`) gives the defaults
+// of the window rectangle ("WPos" min(800, width), "HPos" min(600, height) - 24) and of
+// "PreviousRes" (the width); a stored rectangle is kept on the screen that holds it
+// (ScreenOfWindow) and no larger than that screen. A number outside its domain (a colour beyond
+// 24 bits, a font size beyond kMinFontSize..kMaxFontSize, an unknown highlight or fall speed)
+// reads as its default. "Launches" is read as stored; call CountLaunch first at start.
+Options ReadPreferences(const IniFile& ini, const std::vector<ScreenArea>& screens);
+// The same with one screen of the given size at the desktop's origin.
 Options ReadPreferences(const IniFile& ini, int screenWidth, int screenHeight);
 
 // Reads "Launches", adds one, writes it back and saves the file at once, so every start is

@@ -320,6 +320,39 @@ TEST(Preferences, NumbersOutsideTheirDomainReadAsDefaultsAndTheWindowStaysOnTheS
   }
 }
 
+TEST(Preferences, TheWindowStaysOnTheScreenThatHoldsIt) {
+  // A wide primary screen and a smaller one to its right, standing lower.
+  const std::vector<ScreenArea> two = {{0, 0, 1920, 1080}, {1920, 200, 1280, 1024}};
+  struct Case {
+    std::vector<ScreenArea> screens;
+    const char* stored;
+    std::size_t screen;
+    int x, y, w, h;
+  };
+  const Case cases[] = {
+      // On the second screen: kept where it was.
+      {two, "XPos=2000\r\nYPos=300\r\nWPos=900\r\nHPos=700", 1, 2000, 300, 900, 700},
+      // Across the edge, its title bar on the second screen: that screen holds it.
+      {two, "XPos=1700\r\nYPos=400\r\nWPos=800\r\nHPos=600", 1, 1700, 400, 800, 600},
+      // Larger than the second screen: brought down to its size.
+      {two, "XPos=1950\r\nYPos=210\r\nWPos=1800\r\nHPos=1060", 1, 1950, 210, 1280, 1024},
+      // Above the lower screen's top, where no screen is: the overlap decides, the title bar
+      // comes back onto that screen.
+      {two, "XPos=2000\r\nYPos=100\r\nWPos=800\r\nHPos=600", 1, 2000, 200 - kMaxFrameOffset, 800, 600},
+      // The second screen is gone: back onto the primary one.
+      {{two[0]}, "XPos=2000\r\nYPos=300\r\nWPos=900\r\nHPos=700", 0, 1920 - kMinWindowSide / 2, 300, 900, 700},
+      // Far away from every screen: the primary screen.
+      {two, "XPos=-32000\r\nYPos=-32000\r\nWPos=800\r\nHPos=600", 0, kMinWindowSide / 2 - 800, -kMaxFrameOffset, 800, 600},
+  };
+  for (const Case& c : cases) {
+    const Options o = ReadPreferences(
+        IniFile::Parse(std::string("[Vemori]\r\n") + c.stored + "\r\n"), c.screens);
+    EXPECT_EQ(ScreenOfWindow(o.XPos, o.YPos, o.WPos, o.HPos, c.screens), c.screen) << c.stored;
+    EXPECT_EQ((std::vector<int>{o.XPos, o.YPos, o.WPos, o.HPos}), (std::vector<int>{c.x, c.y, c.w, c.h}))
+        << c.stored << " on " << c.screens.size() << " screen(s)";
+  }
+}
+
 TEST(Preferences, FallSpeedZeroStandsForHalfAndIsWrittenTruncated) {
   struct Case {
     const char* stored;

@@ -125,8 +125,16 @@ void TVemori::Init() {
   engine_.mode = smNone;
   engine_.modeBeforePause = engine_.modeBeforeDeactivate = smWelcome;
   QDir::setCurrent(QString::fromStdString(folder_.string()));
-  QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect screenRect = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  // The screens a window may stand on, the primary one first.
+  std::vector<ScreenArea> screens;
+  QScreen* primary = QGuiApplication::primaryScreen();
+  for (QScreen* s : QGuiApplication::screens()) {
+    const QRect a = s->availableGeometry();
+    const ScreenArea area{a.x(), a.y(), a.width(), a.height()};
+    if (s == primary) screens.insert(screens.begin(), area);
+    else screens.push_back(area);
+  }
+  if (screens.empty()) screens.push_back({0, 0, 1024, 768});
   Splashing({}, 10);
 
   Splashing(Tr("Loading preferences..."));
@@ -142,7 +150,7 @@ void TVemori::Init() {
   } catch (const FileError& e) {
     ErrorMessage(e.what());
   }
-  engine_.opt = ReadPreferences(prefs_, screenRect.width(), screenRect.height());
+  engine_.opt = ReadPreferences(prefs_, screens);
   Options& opt = engine_.opt;
   QFont font(Q(opt.FontName), opt.FontSize);
   font.setBold(opt.FontBold);
@@ -235,13 +243,15 @@ void TVemori::Init() {
   // No game yet.
   engine_.CountFullSet();
 
-  // Place the window: the stored rectangle on the same screen width, else centred.
-  if (screenRect.width() == (opt.PreviousRes ? opt.PreviousRes : screenRect.width())) {
+  // Place the window: the stored rectangle when the screen holding it has the width it was
+  // closed on, else centred on the primary screen.
+  const ScreenArea& holder = screens[ScreenOfWindow(opt.XPos, opt.YPos, opt.WPos, opt.HPos, screens)];
+  if (holder.width == (opt.PreviousRes ? opt.PreviousRes : holder.width)) {
     setGeometry(opt.XPos, opt.YPos, opt.WPos, opt.HPos);
   } else {
-    resize(std::min(opt.WPos, screenRect.width()), std::min(opt.HPos, screenRect.height()));
-    move(std::max(0, (screenRect.width() - width()) / 2),
-         std::max(0, (screenRect.height() - height()) / 2));
+    const ScreenArea& p = screens.front();
+    resize(std::min(opt.WPos, p.width), std::min(opt.HPos, p.height));
+    move(p.x + std::max(0, (p.width - width()) / 2), p.y + std::max(0, (p.height - height()) / 2));
   }
   Splashing({}, 5);
 
