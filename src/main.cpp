@@ -1,13 +1,13 @@
 // Program entry: the title, the splash window and the main window.
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
+#ifdef VEMORI_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include "shell/ui/vemori_window.h"
@@ -15,36 +15,25 @@
 
 namespace {
 
-// Qt aborts when it cannot reach the display; say so in one line instead.
+// Qt aborts when it cannot reach the display; find out first, and say so in one line instead.
+// A display whose server is still starting gets a few seconds to take connections.
 bool DisplayReachable() {
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
   if (!platform.isEmpty() && !platform.startsWith("xcb")) return true;
   if (!qgetenv("WAYLAND_DISPLAY").isEmpty() && platform.isEmpty()) return true;
-  const QByteArray display = qgetenv("DISPLAY");
-  if (display.isEmpty()) return false;
-  if (display.startsWith(':')) {
-    // A local display: its server must answer on its socket (abstract or in /tmp/.X11-unix).
-    const std::string path = "/tmp/.X11-unix/X" + display.mid(1).split('.').value(0).toStdString();
-    for (bool abstract : {true, false}) {
-      const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-      if (fd < 0) return true;  // cannot tell: let the toolkit try
-      sockaddr_un address{};
-      address.sun_family = AF_UNIX;
-      const std::size_t offset = abstract ? 1 : 0;
-      if (path.size() + offset >= sizeof(address.sun_path)) {
-        close(fd);
-        continue;
-      }
-      std::memcpy(address.sun_path + offset, path.data(), path.size());
-      const auto length =
-          static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size());
-      const bool answered = connect(fd, reinterpret_cast<sockaddr*>(&address), length) == 0;
-      close(fd);
-      if (answered) return true;
-    }
-    return false;
+  if (qgetenv("DISPLAY").isEmpty()) return false;
+#ifdef VEMORI_HAVE_XCB
+  for (int attempt = 0; attempt < 30; ++attempt) {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool connected = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    if (connected) return true;
+    usleep(100000);
   }
-  return true;
+  return false;
+#else
+  return true;  // cannot tell: let the toolkit try
+#endif
 }
 
 }  // namespace
