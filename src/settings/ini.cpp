@@ -192,7 +192,13 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fall
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  const std::string text = OneLine(Trim(key)) + "=" + OneLine(value);
+  // A value that reading would change (blanks at its ends, or a pair of quotes around it that
+  // reading drops) is written inside one more pair of quotes, so that it reads back as it was.
+  std::string written = OneLine(value);
+  const bool quoted = written.size() >= 2 && (written.front() == '"' || written.front() == '\'') &&
+                      written.back() == written.front();
+  if (quoted || Trim(written).size() != written.size()) written = '"' + written + '"';
+  const std::string text = OneLine(Trim(key)) + "=" + written;
   std::size_t header = FindSection(FoldName(section));
   if (header == npos) {
     lines_.push_back(MakeLine("[" + OneLine(Trim(section)) + "]"));

@@ -255,6 +255,22 @@ TEST(IniFile, OnePairOfSurroundingQuotesIsDropped) {
   EXPECT_EQ(ini.ReadString("S", "F", ""), "\"");
 }
 
+TEST(IniFile, ValuesThatReadingWouldChangeAreWrittenToReadBackAsTheyWere) {
+  struct Case {
+    const char* value;
+    const char* line;  // as it stands in the file
+  };
+  for (const Case c : {Case{"'''", "K=\"'''\""}, Case{"\"Jade\"", "K=\"\"Jade\"\""},
+                       Case{" Ann ", "K=\" Ann \""}, Case{"'", "K='"}, Case{"a \"b\" c", "K=a \"b\" c"},
+                       Case{"Jade", "K=Jade"}, Case{"", "K="}}) {
+    IniFile ini;
+    ini.WriteString("S", "K", c.value);
+    const std::string file = ini.Serialize();
+    EXPECT_NE(file.find(std::string("\r\n") + c.line + "\r\n"), std::string::npos) << file;
+    EXPECT_EQ(IniFile::Parse(file).ReadString("S", "K", "?"), c.value);
+  }
+}
+
 }  // namespace
 }  // namespace vemori
 
