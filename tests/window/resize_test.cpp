@@ -99,6 +99,10 @@ TEST_F(ResizeTest, TheWelcomePanelShrinksItsPicturesInAShortArea) {
   resizeTo({800, 576});
   EXPECT_LT(panel->height(), roomy);
   EXPECT_GE(panel->geometry().top(), 0);
+  // A 640 x 480 screen: the gaps close up too, and the whole panel is in view.
+  resizeTo({640, 456});
+  EXPECT_GE(panel->geometry().top(), 0);
+  EXPECT_LE(panel->geometry().bottom(), w.playArea()->height());
   resizeTo({1200, 900});
   EXPECT_EQ(panel->height(), roomy);  // and grow back
 }

@@ -66,6 +66,7 @@ WelcomePanel::WelcomePanel(QWidget* parent) : QFrame(parent) {
   layout->setContentsMargins(24, 16, 24, 16);
   layout->setSpacing(10);
   auto* title = new QHBoxLayout();
+  title->setSpacing(10);
   title->addStretch();
   welcomeTo_ = new QLabel(this);
   welcomeTo_->setObjectName("Label1");
@@ -168,7 +169,8 @@ void WelcomePanel::SetTexts(const QString& welcome, const QString& vemori,
 
 void WelcomePanel::CentreIn(QSize area) {
   // The pictures shrink (to half their size at most) when the panel would not fit the playing
-  // area's height, so that every button and the description stay in view.
+  // area's height, so that every button and the description stay in view. Where even that is
+  // too tall (a window of 640 x 480), the gaps close up and the pictures go down to 40 %.
   auto scalePictures = [this](double f) {
     for (WelcomeGame& g : gameList_) {
       if (g.pictureSize.isValid()) g.picture->setIconSize(g.pictureSize * f);
@@ -182,12 +184,28 @@ void WelcomePanel::CentreIn(QSize area) {
     layout()->invalidate();
     layout()->activate();
   };
-  scalePictures(1.0);
+  auto setCompact = [this](bool compact) {
+    layout()->setContentsMargins(24, compact ? 6 : 16, 24, compact ? 6 : 16);
+    layout()->setSpacing(compact ? 4 : 10);
+    static_cast<QGridLayout*>(games_->layout())->setVerticalSpacing(compact ? 6 : 12);
+    for (WelcomeGame& g : gameList_) g.picture->parentWidget()->layout()->setSpacing(compact ? 2 : 4);
+    description_->setMinimumHeight(compact ? description_->fontMetrics().height() + 4 : 36);
+  };
   const int rows = (static_cast<int>(gameList_.size()) + 2) / 3;
-  const int excess = sizeHint().height() - area.height();
-  if (excess > 0 && rows > 0 && !gameList_.empty() && gameList_.front().pictureSize.isValid()) {
-    const int pictureHeight = gameList_.front().pictureSize.height();
-    scalePictures(std::max(0.5, 1.0 - static_cast<double>(excess) / (rows * pictureHeight)));
+  const bool pictures = rows > 0 && gameList_.front().pictureSize.isValid();
+  const int pictureRows = pictures ? rows * gameList_.front().pictureSize.height() : 1;
+  setCompact(false);
+  scalePictures(1.0);
+  int excess = sizeHint().height() - area.height();
+  if (excess > 0 && pictures) {
+    double f = 1.0 - static_cast<double>(excess) / pictureRows;
+    if (f < 0.5) {
+      setCompact(true);
+      scalePictures(1.0);
+      excess = sizeHint().height() - area.height();
+      f = std::max(0.4, 1.0 - static_cast<double>(std::max(0, excess)) / pictureRows);
+    }
+    scalePictures(std::max(0.4, f));
   }
   games_->layout()->activate();
   // The panel is as wide as its game pictures whatever the description or the title holds, so
