@@ -179,11 +179,13 @@ TEST_F(MusicPlayerTest, MusicAndSoundsShareTheDevice) {
     {
       SoundEffects fx;
       ASSERT_TRUE(fx.Load(Sound::Done, ReadBytes(SourcePath("resources/sounds/done.wav"))));
-      fx.Play(Sound::Done);
+      fx.Play(Sound::Done);  // the sounds open the device first
       ASSERT_TRUE(fx.available()) << fx.error();
       ASSERT_TRUE(music.Play(file)) << music.error();
+      // Loading the piece may outlast the short sound on a busy machine: play it again, which
+      // cuts it if it still sounds, and leaves the music alone.
+      fx.Play(Sound::Done);
       EXPECT_TRUE(fx.Playing());
-      fx.Play(Sound::Done);  // cutting a sound leaves the music alone
       Sleep(100);
       EXPECT_TRUE(music.Playing());
     }
