@@ -91,6 +91,24 @@ TEST_F(StartupTest, MenusHoldTheirEntriesInOrder) {
   EXPECT_TRUE(w.action("FallNormally")->isChecked());
 }
 
+TEST_F(StartupTest, CoolMenuGivesEntriesThePicturesOfTheirButtons) {
+  TVemori& w = Open();
+  if (!w.action("CoolMenu")->isChecked()) w.action("CoolMenu")->trigger();
+  const char* entries[] = {"NewGame", "Back", "Hint", "Shuffle", "Pause", "About1", "HallOfFame1",
+                           "Exit1", "SelectLayout1", "PopupBack", "PopupHint", "PopupShuffle",
+                           "PopupPause", "PopupLayout"};
+  for (const char* entry : entries) EXPECT_FALSE(w.action(entry)->icon().isNull()) << entry;
+  EXPECT_TRUE(w.action("CreateLayout1")->icon().isNull());
+  // The pause button's picture changes while paused, and the entries follow it.
+  w.action("Layout2")->trigger();
+  const qint64 pausePicture = w.action("PopupPause")->icon().cacheKey();
+  w.action("Pause")->trigger();
+  EXPECT_EQ(w.action("PopupPause")->icon().cacheKey(), w.toolButton("Pause")->icon().cacheKey());
+  EXPECT_NE(w.action("PopupPause")->icon().cacheKey(), pausePicture);
+  w.action("CoolMenu")->trigger();
+  for (const char* entry : entries) EXPECT_TRUE(w.action(entry)->icon().isNull()) << entry;
+}
+
 TEST_F(StartupTest, OptionsAreWrittenAtCloseAndReadBack) {
   TVemori& w = Open();
   w.action("Winnable")->trigger();

@@ -618,6 +618,23 @@ void TVemori::ApplyOptionsToWindow() {
                      : QString());
   }
   if (hofBox_) hofBox_->setVisible(opt.ShowHallOfFame);
+  RefreshMenuPictures();
+}
+
+void TVemori::RefreshMenuPictures() {
+  // With "Cool Menu" some entries show the picture of their toolbar button, as it is now (the
+  // pause button's changes while paused).
+  static const std::pair<const char*, const char*> kPictures[] = {
+      {"NewGame", "New"},         {"Back", "Back"},           {"Hint", "Hint"},
+      {"Shuffle", "Shuffle"},     {"Pause", "Pause"},         {"About1", "About"},
+      {"HallOfFame1", "Hall"},    {"Exit1", "Exit"},          {"SelectLayout1", "Layout"},
+      {"PopupBack", "Back"},      {"PopupHint", "Hint"},      {"PopupShuffle", "Shuffle"},
+      {"PopupPause", "Pause"},    {"PopupLayout", "Layout"}};
+  for (const auto& [entry, button] : kPictures) {
+    QAction* a = action(entry);
+    const QToolButton* b = toolButton(button);
+    if (a) a->setIcon(engine_.opt.CoolMenu && b ? b->icon() : QIcon());
+  }
 }
 
 void TVemori::SetTextStyle() {

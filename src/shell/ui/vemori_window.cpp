@@ -820,6 +820,7 @@ void TVemori::RefreshPauseCaptions() {
     b->setText(paused ? Tr("Play") : Tr("Pause"));
     b->setIcon(QIcon(paused ? ":/icons/play.png" : ":/icons/pause.png"));
   }
+  RefreshMenuPictures();
 }
 
 // ---- Timers --------------------------------------------------------------------------------

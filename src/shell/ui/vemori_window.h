@@ -178,6 +178,8 @@ class TVemori : public QMainWindow, public Host {
   void BuildResourceMenus();
   void ShowLayouts();
   void ApplyOptionsToWindow();
+  // The toolbar buttons' pictures on their menu entries while "Cool Menu" is on; none otherwise.
+  void RefreshMenuPictures();
   // The layout chooser and the layout editor (vemori_editor.cpp).
   void BuildLayoutCommands();
   void OpenLayoutEditor(bool editCurrent);
