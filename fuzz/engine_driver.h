@@ -206,7 +206,8 @@ inline void PlayTileBoard(FuzzEngine& f, int (*take)(Engine&, int)) {
 // The steps played on a game that loaded; nothing when no game is running.
 inline void PlayAndCheck(FuzzEngine& f) {
   Engine& e = f.engine;
-  if (e.mode == ScreenMode::smSlider) {
+  // A Slider game keeps no tile board (also when the loaded field was empty and it ended at once).
+  if (e.boardNumber == boards::kSliderEasy || e.boardNumber == boards::kSliderHard) {
     CheckSlider(e, "loading");
     return PlaySlider(f);
   }
