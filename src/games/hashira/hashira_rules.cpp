@@ -216,7 +216,9 @@ HashiraStepResult HashiraStep(HashiraState& s, int& score, Random& rng,
       top.kind = former;
     }
     s.fallSpeed = s.down ? kDropSpeed : LevelSpeed(s, settings.baseSpeed);
-    const int below = RowTop(bottom.y) + kCell;
+    // The cell next to the one the bottom piece falls into; on the well's bottom row (the
+    // column lands on the next tick) the cell next to its own, as nothing lies below the floor.
+    const int below = std::min(RowTop(bottom.y) + kCell, kLowestRowY);
     if (s.left && !s.prevLeft && bottom.x > 0 && FindPiece(s, bottom.x - kCell, below) == 0)
       s.moveRequest = -kCell;
     if (s.right && !s.prevRight && bottom.x < kRightmostX &&

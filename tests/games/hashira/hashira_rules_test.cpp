@@ -212,6 +212,7 @@ TEST(HashiraMoves, SidewaysMovesAreRefusedByWallsAndTakenCells) {
     int columnX;
     GameKey key;
     int expectedX;
+    double bottomY = 8 * kCell + 1;
   } cases[] = {
       {"left in the open", {"......"}, 64, GameKey::Left, 32},
       {"right in the open", {"......"}, 64, GameKey::Right, 96},
@@ -221,10 +222,15 @@ TEST(HashiraMoves, SidewaysMovesAreRefusedByWallsAndTakenCells) {
       {"taken cell on the left", {"3.....", "......", "......"}, 32, GameKey::Left, 32},
       {"taken cell on the right", {"...3..", "......", "......"}, 64, GameKey::Right, 64},
       {"piece lower down on the left", {"......", "3.....", "......"}, 32, GameKey::Left, 0},
+      // Standing on the bottom row for a tick before it lands, the column still cannot move
+      // into a piece beside it.
+      {"taken bottom cell on the right", {"...3.."}, 64, GameKey::Right, 64, kLowestRowY},
+      {"taken bottom cell on the left", {"3....."}, 32, GameKey::Left, 32, kLowestRowY},
+      {"free bottom cell on the right", {"...3.."}, 128, GameKey::Right, 160, kLowestRowY},
   };
   for (const Case& c : cases) {
     HashiraState s = Well(c.well);
-    AddColumn(s, c.columnX, 8 * kCell + 1, 0, 1, 2);
+    AddColumn(s, c.columnX, c.bottomY, 0, 1, 2);
     Random rng{3};
     int score = 0;
     HashiraKeyDown(s, c.key);
