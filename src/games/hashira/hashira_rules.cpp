@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace vemori {
 
@@ -55,11 +56,14 @@ void RemoveMarked(HashiraState& s) {
 // Moves every falling piece down one step; a piece stops on a resting or marked piece, or on
 // the floor. Answers whether anything is still falling.
 bool Settle(HashiraState& s, bool animateChain) {
-  bool falling = false;
-  for (int i = 1; i <= s.count; ++i) {
+  // The lowest pieces first: a piece that stops goes back to the top of its row, and the
+  // pieces above it must see it there in the same step, or one of them could stop in its cell.
+  std::vector<int> order;
+  for (int i = 1; i <= s.count; ++i)
+    if (s.pieces[i].state == Piece::kFalling) order.push_back(i);
+  std::ranges::stable_sort(order, [&s](int a, int b) { return s.pieces[a].y > s.pieces[b].y; });
+  for (int i : order) {
     Piece& p = s.pieces[i];
-    if (p.state != Piece::kFalling) continue;
-    falling = true;
     p.y += SettleStep(animateChain);
     const Piece& below = s.pieces[FindPiece(s, p.x, RowTop(p.y) + kCell)];
     const bool openBelow = below.state == Piece::kEmpty || below.state == Piece::kFalling;
@@ -68,7 +72,7 @@ bool Settle(HashiraState& s, bool animateChain) {
       p.state = Piece::kNormal;
     }
   }
-  return falling;
+  return !order.empty();
 }
 
 }  // namespace

@@ -163,6 +163,34 @@ TEST(HashiraChain, FlashingAndFallingTakeTheirTicks) {
   }
 }
 
+TEST(HashiraChain, PiecesFallingTogetherStackWithoutSharingACell) {
+  // Five pieces over a removed one, listed with the lower two first: the lowest lands on the
+  // floor a step before the others, and every piece above must stop on the one below it.
+  for (const bool animateChain : {true, false}) {
+    HashiraState s;
+    auto add = [&s](double y, int state, int kind) {
+      s.pieces[++s.count] = {0, y, state, kind};
+    };
+    add(288, HashiraPiece::kNormal, 4);
+    add(320, HashiraPiece::kNormal, 2);
+    add(192, HashiraPiece::kNormal, 0);
+    add(224, HashiraPiece::kNormal, 3);
+    add(256, HashiraPiece::kNormal, 4);
+    add(352, HashiraPiece::kMarked, 0);
+    s.phase = HashiraState::kFlashing;
+    const HashiraSettings settings{1, animateChain, true};
+    Random rng{1};
+    int score = 0;
+    for (int ticks = 0; ticks < 200 && s.phase != HashiraState::kColumnFalling; ++ticks)
+      HashiraStep(s, score, rng, settings);
+    std::vector<double> column;
+    for (int i = 1; i <= s.count; ++i)
+      if (s.pieces[i].x == 0) column.push_back(s.pieces[i].y);
+    std::ranges::sort(column);
+    EXPECT_EQ(column, (std::vector<double>{224, 256, 288, 320, 352})) << animateChain;
+  }
+}
+
 TEST(HashiraLevels, SpeedFollowsTheLevelAndDownDropsAtEight) {
   struct Case {
     int startLevel;
