@@ -41,8 +41,10 @@ void RemoveMarked(HashiraState& s) {
       ++k;
       continue;
     }
+    // A marked piece rests on a whole row; the scan starts on the row right above it (RowTop
+    // would put a piece at y = -32 one row higher and skip the piece standing on it).
     const int x = s.pieces[k].x;
-    for (int c = RowTop(s.pieces[k].y) - kCell; c >= -3 * kCell; c -= kCell) {
+    for (int c = static_cast<int>(s.pieces[k].y) - kCell; c >= -3 * kCell; c -= kCell) {
       Piece& above = s.pieces[FindPiece(s, x, c)];
       if (above.state == Piece::kNormal) {
         above.state = Piece::kFalling;

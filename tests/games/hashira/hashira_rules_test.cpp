@@ -345,6 +345,30 @@ TEST(HashiraLanding, PiecesAboveTheWellFallWhenTheLineBelowThemGoes) {
   EXPECT_EQ(FindPiece(s, 0, -2 * kCell), 0);
 }
 
+TEST(HashiraLanding, APieceAboveTheWellFallsWhenTheOneUnderItGoes) {
+  // The first column is full with two pieces above the well; a diagonal line takes the lower of
+  // them (y = -32) and two pieces inside the well. The one above (y = -64) falls into its place
+  // instead of staying in the air, where a column could later land on it.
+  std::vector<std::string> rows(14, "......");
+  for (std::size_t r = 2; r < rows.size(); ++r) {
+    rows[r][0] = r % 2 ? '3' : '2';
+    rows[r][1] = r % 2 ? '5' : '4';
+    if (r > 2) rows[r][2] = r % 2 ? '2' : '3';
+  }
+  rows[0][0] = '4';  // y = -64
+  rows[1][0] = '1';  // y = -32
+  rows[2][1] = '1';  // y = 0
+  rows[3][2] = '1';  // y = 32
+  HashiraState s = Well(rows);
+  int score = 0;
+  ASSERT_EQ(HashiraMatch(s, score), 3);
+  Random rng{4};
+  ASSERT_TRUE(RunToNextColumn(s, score, rng).back().newColumn);
+  ASSERT_NE(FindPiece(s, 0, -kCell), 0);
+  EXPECT_EQ(s.pieces[FindPiece(s, 0, -kCell)].kind, 4);
+  EXPECT_EQ(FindPiece(s, 0, -2 * kCell), 0);
+}
+
 TEST(HashiraLanding, TheGameEndsWhenTheThirdColumnsTopCellIsTaken) {
   HashiraState s = Well(FullColumn(2, 12, '0', '1'));
   s.phase = HashiraState::kNewColumnDue;
