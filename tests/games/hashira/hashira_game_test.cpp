@@ -178,5 +178,22 @@ TEST_F(HashiraGameTest, NewGameAfterTheEndStartsHashiraAgain) {
   EXPECT_FALSE(engine.play.gameOverPending);
 }
 
+TEST_F(HashiraGameTest, APairMemoryWasShowingDoesNotKeepTheClockBusy) {
+  // Hashira started during Memory's half-second show: the show ends with the old board, and the
+  // clock may rest again once the welcome screen has nothing left to do.
+  engine.StartGame(*GameOfBoard(boards::kMemoryEasy), boards::kMemoryEasy);
+  Click(1);
+  Click(5);
+  ASSERT_GT(engine.inputLockTicks, 0);
+  engine.StartGame(Hashira(), boards::kHashira);
+  engine.Stop();
+  for (int i = 0; i < 400; ++i) {
+    host.now += 50;
+    engine.ClockTick();
+  }
+  EXPECT_EQ(engine.inputLockTicks, 0);
+  EXPECT_FALSE(engine.TickNeeded());
+}
+
 }  // namespace
 }  // namespace vemori
