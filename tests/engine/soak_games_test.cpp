@@ -1,9 +1,10 @@
 // The soak tests of Rivers, Memory, Clicks, Slider and Hashira: long runs of random commands of
 // what a player can do in each game (clicks on legal and illegal places, the keys, the game's
 // buttons, pause, focus, the clock, quick save and load, options, new games of every level),
-// with the facts of the game checked after every one. Every run must see games to their end;
-// after an end a new game of the same game starts. The number of commands per run is
-// VEMORI_SOAK_COMMANDS (100000 by default), the seed VEMORI_SOAK_SEED.
+// with the facts of the game checked after every one; one more run plays the five in turn.
+// Every run must see games to their end; after an end a new game of the same game starts. The
+// number of commands per run is VEMORI_SOAK_COMMANDS (100000 by default), the seed
+// VEMORI_SOAK_SEED; the number of games ended is recorded as the property "gameOvers".
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -30,6 +31,10 @@ namespace {
 
 using enum ScreenMode;
 
+std::string At(const char* what, int a, int b) {
+  return std::string(what) + " at " + std::to_string(a) + "," + std::to_string(b);
+}
+
 class GameSoakTest : public EngineTest {
  protected:
   struct Command {
@@ -39,7 +44,10 @@ class GameSoakTest : public EngineTest {
   };
   using Commands = std::vector<Command>;
 
-  GameSoakTest() { random.seed(SoakSeed()); }
+  GameSoakTest() {
+    random.seed(SoakSeed());
+    PlaceClicksArea(engine.clicks, 800, 600);
+  }
 
   int Roll(int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); }
   bool Chance(int percent) { return Roll(100) < percent; }
@@ -50,11 +58,12 @@ class GameSoakTest : public EngineTest {
   }
   bool Playing(ScreenMode m) const { return engine.mode == m && !engine.play.gameOverPending; }
 
-  // A new game of the soaked game: at one of its levels, or "New Game" at the level played.
+  // A new game of `game`: at one of its levels, or "New Game" at the level being played.
   void NewGame() {
-    if (beforeNewGame) beforeNewGame();
+    engine.opt.StartLevel = Roll(10) + 1;  // Hashira's
+    lastScore = 0;
     const std::vector<int>& levels = game->Info().boards;
-    if (InAGame() && Chance(25))
+    if (InAGame() && GameOfBoard(engine.boardNumber) == game && Chance(25))
       engine.NewGame();
     else
       engine.StartGame(*game,
@@ -140,49 +149,62 @@ class GameSoakTest : public EngineTest {
                         Roll(height + 100) - 50);
   }
 
-  // Runs the soak of the game of mode `m`: 100000 `commands` by default, drawn by their
-  // weights, `faults` checked after each, at least one game over in the run. Every game's run
-  // takes a few seconds at most.
-  void Soak(ScreenMode m, const Commands& commands, const std::function<std::string()>& faults) {
-    game = GameOfMode(m);
-    std::vector<double> weights;
-    for (const Command& c : commands) weights.push_back(c.weight);
-    std::discrete_distribution<std::size_t> draw(weights.begin(), weights.end());
-    NewGame();
+  // One game in a soak: its commands (the shared ones included) and the facts checked.
+  struct Soaked {
+    ScreenMode mode;
+    Commands commands;
+    std::function<std::string()> faults;
+  };
+
+  // Runs a soak of 100000 commands by default: each is drawn by its weight from the commands of
+  // the game being played, whose facts are checked after it; `otherGames` is the weight of
+  // starting another game of the list. At least one game over in the run. A run takes a few
+  // seconds at most.
+  void Soak(const std::vector<Soaked>& games, double otherGames = 0) {
+    std::vector<std::discrete_distribution<std::size_t>> draws;
+    for (const Soaked& g : games) {
+      std::vector<double> weights{otherGames};
+      for (const Command& c : g.commands) weights.push_back(c.weight);
+      draws.emplace_back(weights.begin(), weights.end());
+    }
+    std::size_t current = 0;
+    auto start = [&](std::size_t which) {
+      current = which;
+      game = GameOfMode(games[which].mode);
+      NewGame();
+    };
+    start(0);
     const long gameOvers = RunSoak(
         SoakCommands(100000), host,
         [&]() -> const char* {
           ticked = false;
           commandFault.clear();
           if (!InAGame()) {
-            NewGame();
+            start(current);
             return "a new game after the end";
           }
-          const Command& c = commands[draw(random)];
+          const std::size_t drawn = draws[current](random);
+          if (drawn == 0) {
+            start(static_cast<std::size_t>(Roll(static_cast<int>(games.size()))));
+            return "another game";
+          }
+          const Command& c = games[current].commands[drawn - 1];
           c.run();
+          // A quick load may have brought another game of the list.
+          for (std::size_t i = 0; i < games.size(); ++i)
+            if (GameOfMode(games[i].mode) == GameOfBoard(engine.boardNumber)) current = i;
+          game = GameOfMode(games[current].mode);
           return c.name;
         },
-        [&] { return !commandFault.empty() ? commandFault : faults(); });
-    EXPECT_GT(gameOvers, 0) << game->Info().name << ": no game came to its end";
+        [&] { return !commandFault.empty() ? commandFault : games[current].faults(); });
+    RecordProperty("gameOvers", static_cast<int>(gameOvers));
+    EXPECT_GT(gameOvers, 0) << "no game came to its end";
   }
 
-  std::mt19937 random;
-  const Game* game = nullptr;
-  std::function<void()> beforeNewGame;
-  bool ticked = false;       // the command was a clock tick
-  std::string commandFault;  // what a command found wrong itself
-};
+  // ---- Rivers ----
 
-std::string At(const char* what, int a, int b) {
-  return std::string(what) + " at " + std::to_string(a) + "," + std::to_string(b);
-}
-
-// ---- Rivers ------------------------------------------------------------------------------
-
-class RiversSoakTest : public GameSoakTest {
- protected:
   // A pair a path joins, when there is one.
-  void Move() {
+  void RiversMove() {
     engine.RecountMoves();
     int a = 0, b = 0;
     if (engine.board.movesLeft > 0 &&
@@ -192,7 +214,7 @@ class RiversSoakTest : public GameSoakTest {
     }
   }
 
-  std::string State() const {
+  std::string RiversSnapshot() const {
     const Board& b = engine.board;
     std::ostringstream s;
     s << "mode " << static_cast<int>(engine.mode) << " board " << engine.boardNumber << " tiles "
@@ -210,7 +232,7 @@ class RiversSoakTest : public GameSoakTest {
     return s.str();
   }
 
-  std::string Faults() {
+  std::string RiversFaults() {
     if (std::string f = BoardFaults(engine); !f.empty()) return f;
     const Board& b = engine.board;
     const bool hard = engine.boardNumber == boards::kRiversHard;
@@ -239,31 +261,28 @@ class RiversSoakTest : public GameSoakTest {
     }
     return {};
   }
-};
 
-TEST_F(RiversSoakTest, RandomPlayKeepsTheBoardSound) {
-  // Resets (new games, Restart, loads) are rare: a board of 84 tiles needs 42 moves to end.
-  Commands commands{
-      {30, "a move", [this] { Move(); }},
-      {4, "Back", Button(&CommandState::back, &Engine::Back)},
-      {3, "Hint", Button(&CommandState::hint, &Engine::Hint)},
-      {2, "Shuffle", Button(&CommandState::shuffle, &Engine::Shuffle)},
-      {0.3, "Restart", Button(&CommandState::restart, &Engine::Restart)},
-      {3, "save and load", SaveAndLoad([this] { return State(); })},
-      {0.3, "load", [this] { engine.LoadGameClick(true); }},
-      {15, "clock tick", [this] { ClockTick(); }},
-      {0.5, "slide shown", Toggle(&Options::TileRivers)},
-  };
-  Soak(smRivers, Join({commands, TileBoardClicks(12, 6), Shared(0.4)}),
-       [this] { return Faults(); });
-}
+  Soaked Rivers() {
+    // Resets (new games, Restart, loads) are rare: a board of 84 tiles needs 42 moves to end.
+    Commands commands{
+        {30, "a move", [this] { RiversMove(); }},
+        {4, "Back", Button(&CommandState::back, &Engine::Back)},
+        {3, "Hint", Button(&CommandState::hint, &Engine::Hint)},
+        {2, "Shuffle", Button(&CommandState::shuffle, &Engine::Shuffle)},
+        {0.3, "Restart", Button(&CommandState::restart, &Engine::Restart)},
+        {3, "save and load", SaveAndLoad([this] { return RiversSnapshot(); })},
+        {0.3, "load", [this] { engine.LoadGameClick(true); }},
+        {15, "clock tick", [this] { ClockTick(); }},
+        {0.5, "slide shown", Toggle(&Options::TileRivers)},
+    };
+    return {smRivers, Join({commands, TileBoardClicks(12, 6), Shared(0.4)}),
+            [this] { return RiversFaults(); }};
+  }
 
-// ---- Memory ------------------------------------------------------------------------------
+  // ---- Memory ----
 
-class MemorySoakTest : public GameSoakTest {
- protected:
   // Two tiles of one class, as a player who remembers them turns them.
-  void Pair() {
+  void MemoryPair() {
     const int t = AnyTile();
     if (!t) return;
     std::vector<int> partners;
@@ -275,7 +294,7 @@ class MemorySoakTest : public GameSoakTest {
       Click(partners[static_cast<std::size_t>(Roll(static_cast<int>(partners.size())))]);
   }
 
-  std::string Faults() {
+  std::string MemoryFaults() {
     if (std::string f = BoardFaults(engine); !f.empty()) return f;
     const Board& b = engine.board;
     const MemoryLevel& level =
@@ -301,50 +320,45 @@ class MemorySoakTest : public GameSoakTest {
       return "two tiles stay turned after the show";
     return {};
   }
-};
 
-TEST_F(MemorySoakTest, RandomPlayKeepsTheBoardSound) {
-  Commands commands{
-      {25, "a pair", [this] { Pair(); }},
-      {20, "clock tick", [this] { ClockTick(); }},
-      // A player waiting for the show to end.
-      {15, "clock ticks",
-       [this] {
-         for (int n = Roll(12) + 1; n > 0; --n) ClockTick();
-       }},
-  };
-  // Resets are rare: every pair takes half a second of show.
-  Soak(smMemory, Join({commands, TileBoardClicks(20, 5), Shared(0.2)}),
-       [this] { return Faults(); });
-}
+  Soaked Memory() {
+    Commands commands{
+        {25, "a pair", [this] { MemoryPair(); }},
+        {20, "clock tick", [this] { ClockTick(); }},
+        // A player waiting for the show to end.
+        {15, "clock ticks",
+         [this] {
+           for (int n = Roll(12) + 1; n > 0; --n) ClockTick();
+         }},
+    };
+    // Resets are rare: every pair takes half a second of show.
+    return {smMemory, Join({commands, TileBoardClicks(20, 5), Shared(0.2)}),
+            [this] { return MemoryFaults(); }};
+  }
 
-// ---- Clicks ------------------------------------------------------------------------------
+  // ---- Clicks ----
 
-class ClicksSoakTest : public GameSoakTest {
- protected:
-  ClicksSoakTest() { PlaceClicksArea(engine.clicks, 800, 600); }
-
-  void ClickCell(int c, int r) {
+  void ClicksCell(int c, int r) {
     engine.BoardMouseUp(MouseButton::Left, engine.clicks.areaLeft + clicks::kCellSize * c + 16,
                         engine.clicks.areaTop + clicks::kCellSize * r + 16);
   }
   // A piece of a group, when there is one.
-  void Group() {
+  void ClicksGroup() {
     std::vector<std::pair<int, int>> cells;
     for (int c = 1; c <= clicks::kBoardColumns; ++c)
       for (int r = 1; r <= clicks::kBoardRows; ++r)
         if (InGroup(engine.clicks.grid, c, r)) cells.emplace_back(c, r);
     if (cells.empty()) return;
     const auto [c, r] = cells[static_cast<std::size_t>(Roll(static_cast<int>(cells.size())))];
-    ClickCell(c, r);
+    ClicksCell(c, r);
   }
   // A tick; the give-up question it may ask is answered either way.
-  void Tick() {
+  void ClicksTick() {
     if (host.answers.empty()) host.answers.push_back(Chance(50));
     ClockTick();
   }
 
-  std::string Faults() const {
+  std::string ClicksFaults() const {
     using namespace clicks;
     const ClicksState& s = engine.clicks;
     const ClicksGrid& g = s.grid;
@@ -380,38 +394,35 @@ class ClicksSoakTest : public GameSoakTest {
     }
     return {};
   }
-};
 
-TEST_F(ClicksSoakTest, RandomPlayKeepsTheBoardSettled) {
-  Commands commands{
-      {30, "a click on a group", [this] { Group(); }},
-      {15, "a click on a cell",
-       [this] { ClickCell(Roll(clicks::kGridColumns), Roll(clicks::kGridRows)); }},
-      {5, "a click anywhere", [this] { ClickAnywhere(800, 600); }},
-      {2, "Back", Button(&CommandState::back, &Engine::Back)},
-      {0.2, "Restart", Button(&CommandState::restart, &Engine::Restart)},
-      {15, "clock tick", [this] { Tick(); }},
-      {0.5, "falls shown", Toggle(&Options::AnimateClicks)},
-  };
-  // Resets are rare: a board runs out of groups after some fifty moves.
-  Soak(smClicks, Join({commands, Shared(0.3)}), [this] { return Faults(); });
-}
+  Soaked Clicks() {
+    Commands commands{
+        {30, "a click on a group", [this] { ClicksGroup(); }},
+        {15, "a click on a cell",
+         [this] { ClicksCell(Roll(clicks::kGridColumns), Roll(clicks::kGridRows)); }},
+        {5, "a click anywhere", [this] { ClickAnywhere(800, 600); }},
+        {2, "Back", Button(&CommandState::back, &Engine::Back)},
+        {0.2, "Restart", Button(&CommandState::restart, &Engine::Restart)},
+        {15, "clock tick", [this] { ClicksTick(); }},
+        {0.5, "falls shown", Toggle(&Options::AnimateClicks)},
+    };
+    // Resets are rare: a board runs out of groups after some fifty moves.
+    return {smClicks, Join({commands, Shared(0.3)}), [this] { return ClicksFaults(); }};
+  }
 
-// ---- Slider ------------------------------------------------------------------------------
+  // ---- Slider ----
 
-class SliderSoakTest : public GameSoakTest {
- protected:
   // A click on the middle of a cell's click area, or anywhere on and around the box.
-  void ClickCell(SliderCell c) {
+  void SliderClick(SliderCell c) {
     SliderMouseUp(engine, MouseButton::Left, 32 * c.col, 32 * c.row - 3);
   }
-  void ClickAround() {
+  void SliderClickAround() {
     SliderMouseUp(engine, Chance(80) ? MouseButton::Left : MouseButton::Right,
                   Roll(kSliderBoxSize + 80) - 40, Roll(kSliderBoxSize + 80) - 40);
   }
   // A piece picked and sent to an empty cell: one a path leads to when `legal` (when one of a
   // few tries finds one), else any.
-  void Move(bool legal) {
+  void SliderMove(bool legal) {
     std::vector<SliderCell> pieces, empty;
     for (int col = 1; col <= kSliderSize; ++col)
       for (int row = 1; row <= kSliderSize; ++row)
@@ -426,11 +437,11 @@ class SliderSoakTest : public GameSoakTest {
       from = any(pieces);
       to = any(empty);
     }
-    ClickCell(from);
-    ClickCell(to);
+    SliderClick(from);
+    SliderClick(to);
   }
 
-  std::string State() const {
+  std::string SliderSnapshot() const {
     std::ostringstream s;
     s << "mode " << static_cast<int>(engine.mode) << " board " << engine.boardNumber << " score "
       << engine.clock.elapsedSeconds << " next";
@@ -440,7 +451,7 @@ class SliderSoakTest : public GameSoakTest {
     return s.str();
   }
 
-  std::string Faults() const {
+  std::string SliderFaults() const {
     const SliderState& s = engine.slider;
     const int kinds = SliderKinds(engine.boardNumber == boards::kSliderEasy);
     for (int col = 1; col <= kSliderSize; ++col)
@@ -460,52 +471,39 @@ class SliderSoakTest : public GameSoakTest {
     }
     return {};
   }
-};
 
-TEST_F(SliderSoakTest, RandomPlayKeepsTheFieldSound) {
-  Commands commands{
-      {20, "a move", [this] { Move(true); }},
-      {5, "a move anywhere", [this] { Move(false); }},
-      {15, "a click on a cell",
-       [this] {
-         ClickCell({Roll(kSliderSize) + 1, Roll(kSliderSize) + 1});
-       }},
-      {5, "a click around", [this] { ClickAround(); }},
-      {5, "the pointer moves",
-       [this] {
-         SliderMouseMove(engine, Roll(kSliderBoxSize + 80) - 40, Roll(kSliderBoxSize + 80) - 40);
-       }},
-      {2, "Back", Button(&CommandState::back, &Engine::Back)},
-      {3, "save and load", SaveAndLoad([this] { return State(); })},
-      {0.2, "load", [this] { engine.LoadGameClick(true); }},
-      {10, "clock tick", [this] { ClockTick(); }},
-      {0.5, "moves shown", Toggle(&Options::AnimateSlider)},
-      {0.5, "new pieces shown", Toggle(&Options::AnimateNext)},
-      {0.5, "cells highlighted", Toggle(&Options::HighlightSlider)},
-  };
-  // Resets are rare: a field fills up in some thirty moves.
-  Soak(smSlider, Join({commands, Shared(0.3)}), [this] { return Faults(); });
-}
-
-// ---- Hashira -----------------------------------------------------------------------------
-
-constexpr GameKey kKeys[] = {GameKey::Left, GameKey::Right,  GameKey::Up,
-                             GameKey::Down, GameKey::Escape, GameKey::Other};
-
-class HashiraSoakTest : public GameSoakTest {
- protected:
-  HashiraSoakTest() {
-    beforeNewGame = [this] {
-      engine.opt.StartLevel = Roll(10) + 1;
-      lastScore = 0;
+  Soaked Slider() {
+    Commands commands{
+        {20, "a move", [this] { SliderMove(true); }},
+        {5, "a move anywhere", [this] { SliderMove(false); }},
+        {15, "a click on a cell",
+         [this] {
+           SliderClick({Roll(kSliderSize) + 1, Roll(kSliderSize) + 1});
+         }},
+        {5, "a click around", [this] { SliderClickAround(); }},
+        {5, "the pointer moves",
+         [this] {
+           SliderMouseMove(engine, Roll(kSliderBoxSize + 80) - 40, Roll(kSliderBoxSize + 80) - 40);
+         }},
+        {2, "Back", Button(&CommandState::back, &Engine::Back)},
+        {3, "save and load", SaveAndLoad([this] { return SliderSnapshot(); })},
+        {0.2, "load", [this] { engine.LoadGameClick(true); }},
+        {10, "clock tick", [this] { ClockTick(); }},
+        {0.5, "moves shown", Toggle(&Options::AnimateSlider)},
+        {0.5, "new pieces shown", Toggle(&Options::AnimateNext)},
+        {0.5, "cells highlighted", Toggle(&Options::HighlightSlider)},
     };
+    // Resets are rare: a field fills up in some thirty moves.
+    return {smSlider, Join({commands, Shared(0.3)}), [this] { return SliderFaults(); }};
   }
+
+  // ---- Hashira ----
 
   void FastTicks(int n) {
     for (; n > 0; --n) engine.FastTick();
   }
 
-  std::string Faults() {
+  std::string HashiraFaults() {
     using namespace hashira;
     using Piece = HashiraPiece;
     const HashiraState& s = engine.hashira;
@@ -569,24 +567,51 @@ class HashiraSoakTest : public GameSoakTest {
     return {};
   }
 
-  int lastScore = 0;
+  Soaked Hashira() {
+    static constexpr GameKey kKeys[] = {GameKey::Left, GameKey::Right,  GameKey::Up,
+                                        GameKey::Down, GameKey::Escape, GameKey::Other};
+    Commands commands{
+        {15, "a key down", [this] { engine.KeyDown(kKeys[Roll(6)]); }},
+        {8, "a key up", [this] { engine.KeyUp(kKeys[Roll(6)]); }},
+        {40, "a step", [this] { FastTicks(1); }},
+        {10, "steps", [this] { FastTicks(Roll(60) + 2); }},
+        {5, "clock tick", [this] { ClockTick(); }},
+        {0.5, "chains shown", Toggle(&Options::AnimateChain)},
+        {0.5, "background scrolled", Toggle(&Options::AnimateHashira)},
+        {0.5, "fall speed",
+         [this] {
+           engine.opt.SpeedFall = std::array{0.5, 1.0, 2.0, 3.0}[Roll(4)];
+         }},
+    };
+    return {smHashira, Join({commands, Shared(0.3)}), [this] { return HashiraFaults(); }};
+  }
+
+  std::mt19937 random;
+  const Game* game = nullptr;
+  bool ticked = false;       // the command was a clock tick
+  std::string commandFault;  // what a command found wrong itself
+  int lastScore = 0;         // Hashira's score after the last command
 };
 
-TEST_F(HashiraSoakTest, RandomPlayKeepsTheWellSound) {
-  Commands commands{
-      {15, "a key down", [this] { engine.KeyDown(kKeys[Roll(6)]); }},
-      {8, "a key up", [this] { engine.KeyUp(kKeys[Roll(6)]); }},
-      {40, "a step", [this] { FastTicks(1); }},
-      {10, "steps", [this] { FastTicks(Roll(60) + 2); }},
-      {5, "clock tick", [this] { ClockTick(); }},
-      {0.5, "chains shown", Toggle(&Options::AnimateChain)},
-      {0.5, "background scrolled", Toggle(&Options::AnimateHashira)},
-      {0.5, "fall speed",
-       [this] {
-         engine.opt.SpeedFall = std::array{0.5, 1.0, 2.0, 3.0}[Roll(4)];
-       }},
-  };
-  Soak(smHashira, Join({commands, Shared(0.3)}), [this] { return Faults(); });
+TEST_F(GameSoakTest, Rivers) {
+  Soak({Rivers()});
+}
+TEST_F(GameSoakTest, Memory) {
+  Soak({Memory()});
+}
+TEST_F(GameSoakTest, Clicks) {
+  Soak({Clicks()});
+}
+TEST_F(GameSoakTest, Slider) {
+  Soak({Slider()});
+}
+TEST_F(GameSoakTest, Hashira) {
+  Soak({Hashira()});
+}
+
+// The five games in turn: what one game leaves behind must not trouble the next.
+TEST_F(GameSoakTest, AllGamesInTurn) {
+  Soak({Rivers(), Memory(), Clicks(), Slider(), Hashira()}, 0.5);
 }
 
 }  // namespace
