@@ -101,6 +101,7 @@ class GameSoakTest : public EngineTest {
              engine.FormDeactivate();
          }},
         {1, "Redraw", [this] { engine.Redraw(); }},
+        {0.5, "pictures beside the board", Toggle(&Options::ShowGirls)},
         {newGames, "new game", [this] { NewGame(); }},
         {newGames / 4, "Stop", Button(&CommandState::stop, &Engine::Stop)},
     };
@@ -112,7 +113,9 @@ class GameSoakTest : public EngineTest {
              [this] {
                if (const int t = AnyTile()) Click(t);
              }},
-            {anywhere, "a click anywhere", [this] { ClickAnywhere(1000, 800); }}};
+            {anywhere, "a click anywhere", [this] { ClickAnywhere(1000, 800); }},
+            {anywhere, "the pointer moves",
+             [this] { engine.SetHoverTile(engine.play.hoverTile, Chance(80) ? AnyTile() : 0); }}};
   }
 
   static Commands Join(std::initializer_list<Commands> lists) {
@@ -246,6 +249,7 @@ class GameSoakTest : public EngineTest {
         return "tile " + std::to_string(t) + " changed its layer";
     }
     const TileBoardPlay& play = engine.play;
+    if (engine.clock.penaltySeconds % 40) return "a penalty that is no count of hints and shuffles";
     if (engine.rivers.pathFound) return "a slide did not end";
     if (play.secondPick != 0) return "a second pick is left";
     if (play.firstPick != 0 && !b.OnBoard(play.firstPick))
@@ -309,6 +313,7 @@ class GameSoakTest : public EngineTest {
         return At("a tile off the level's rectangle", p.x, p.y);
     }
     const TileBoardPlay& play = engine.play;
+    if (engine.clock.penaltySeconds % kMemoryMissPenaltySeconds) return "a penalty of no misses";
     const int lock = engine.inputLockTicks;
     if (lock < 0 || lock > kMemoryShowTicks)
       return "the show lasts " + std::to_string(lock) + " ticks";
@@ -405,6 +410,8 @@ class GameSoakTest : public EngineTest {
         {0.2, "Restart", Button(&CommandState::restart, &Engine::Restart)},
         {15, "clock tick", [this] { ClicksTick(); }},
         {0.5, "falls shown", Toggle(&Options::AnimateClicks)},
+        {0.5, "the window resized",
+         [this] { PlaceClicksArea(engine.clicks, Roll(800) + 500, Roll(600) + 400); }},
     };
     // Resets are rare: a board runs out of groups after some fifty moves.
     return {smClicks, Join({commands, Shared(0.3)}), [this] { return ClicksFaults(); }};
