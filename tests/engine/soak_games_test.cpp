@@ -61,6 +61,7 @@ class GameSoakTest : public EngineTest {
   // A new game of `game`: at one of its levels, or "New Game" at the level being played.
   void NewGame() {
     engine.opt.StartLevel = Roll(10) + 1;  // Hashira's
+    stackAside = Chance(30);
     lastScore = 0;
     const std::vector<int>& levels = game->Info().boards;
     if (InAGame() && GameOfBoard(engine.boardNumber) == game && Chance(25))
@@ -507,7 +508,21 @@ class GameSoakTest : public EngineTest {
   // ---- Hashira ----
 
   void FastTicks(int n) {
-    for (; n > 0; --n) engine.FastTick();
+    for (; n > 0; --n) {
+      if (stackAside) SteerAside();
+      engine.FastTick();
+    }
+  }
+
+  // In some games every column is steered to a column of the sides, which then grow above the
+  // well while the third column stays low.
+  void SteerAside() {
+    const HashiraState& s = engine.hashira;
+    if (engine.mode != smHashira || s.phase != HashiraState::kColumnFalling || s.count < 3) return;
+    static constexpr int kTargets[] = {0, 32, 96, 128, 160};
+    const int target = kTargets[(s.count / 3 + s.removed) % 5];
+    const int x = s.pieces[static_cast<std::size_t>(s.count)].x;
+    if (x != target) engine.KeyDown(x < target ? GameKey::Right : GameKey::Left);
   }
 
   std::string HashiraFaults() {
@@ -580,6 +595,17 @@ class GameSoakTest : public EngineTest {
     Commands commands{
         {15, "a key down", [this] { engine.KeyDown(kKeys[Roll(6)]); }},
         {8, "a key up", [this] { engine.KeyUp(kKeys[Roll(6)]); }},
+        // A column sent to the side of the well and dropped, so that the side columns grow
+        // above the well while the third may still take columns.
+        {5, "a column sent aside",
+         [this] {
+           const GameKey way = Chance(50) ? GameKey::Left : GameKey::Right;
+           for (int n = Roll(3) + 1; n > 0; --n) {
+             engine.KeyDown(way);
+             FastTicks(1);
+           }
+           engine.KeyDown(GameKey::Down);
+         }},
         {40, "a step", [this] { FastTicks(1); }},
         {10, "steps", [this] { FastTicks(Roll(60) + 2); }},
         {5, "clock tick", [this] { ClockTick(); }},
@@ -590,7 +616,8 @@ class GameSoakTest : public EngineTest {
            engine.opt.SpeedFall = std::array{0.5, 1.0, 2.0, 3.0}[Roll(4)];
          }},
     };
-    return {smHashira, Join({commands, Shared(0.3)}), [this] { return HashiraFaults(); }};
+    // Resets are rare, so that games with the columns steered aside go on long enough.
+    return {smHashira, Join({commands, Shared(0.05)}), [this] { return HashiraFaults(); }};
   }
 
   std::mt19937 random;
@@ -598,6 +625,7 @@ class GameSoakTest : public EngineTest {
   bool ticked = false;       // the command was a clock tick
   std::string commandFault;  // what a command found wrong itself
   int lastScore = 0;         // Hashira's score after the last command
+  bool stackAside = false;   // Hashira's columns go to the sides
 };
 
 TEST_F(GameSoakTest, Rivers) {
