@@ -141,7 +141,10 @@ void Engine::Restart() {
 }
 
 void Engine::Redraw() {
+  // While paused, without focus or after Stop the picks still belong to the game of the board:
+  // a pair Memory is showing must still be settled when its show ends.
   const Game* g = CurrentGame();
+  if (!g) g = GameOfBoard(boardNumber);
   if (!g || !g->Info().picksSurviveRedraw) {
     play.hint1 = play.hint2 = 0;
     play.firstPick = play.secondPick = 0;

@@ -2,24 +2,19 @@
 // free tiles and anywhere else, Back, Hint, Shuffle, Restart, pause, focus, the clock, quick
 // save and load, new games), with the board's invariants checked after every one. The number
 // of commands per run is VEMORI_SOAK_COMMANDS (100000 by default), the seed VEMORI_SOAK_SEED.
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 
 #include "board_invariants.h"
 #include "engine_fixture.h"
-#include "settings/file_error.h"
+#include "soak_driver.h"
 
 namespace vemori::test {
 namespace {
 
 using enum ScreenMode;
-
-long FromEnvironment(const char* name, long fallback) {
-  const char* text = std::getenv(name);
-  return text && *text ? std::strtol(text, nullptr, 10) : fallback;
-}
 
 class SoakTest : public EngineTest {
  protected:
@@ -88,10 +83,11 @@ class SoakTest : public EngineTest {
       return "clock tick";
     }
     if (roll < 93) {
-      const bool saves = engine.commands.saveGame;
+      // A board cleared and not yet ended is not saved.
+      std::filesystem::remove(engine.QuickSavePath());
       const Board before = engine.board;
       engine.SaveGameClick(true);
-      if (saves) {
+      if (std::filesystem::exists(engine.QuickSavePath())) {
         // The game's own quick save loads again, to the same board.
         engine.LoadGameClick(true);
         EXPECT_EQ(engine.board.tilePos, before.tilePos);
@@ -106,21 +102,12 @@ class SoakTest : public EngineTest {
   }
 
   void Soak(bool twoPlayers) {
-    const long commands = FromEnvironment("VEMORI_SOAK_COMMANDS", 100000);
-    random.seed(static_cast<std::uint32_t>(FromEnvironment("VEMORI_SOAK_SEED", 20)));
+    random.seed(SoakSeed());
     NewGame(twoPlayers);
-    for (long i = 0; i < commands; ++i) {
-      const char* command;
-      try {
-        command = Command(twoPlayers);
-      } catch (const FileError& error) {
-        FAIL() << "command " << i << ": " << error.what();
-      }
-      const std::string faults = BoardFaults(engine);
-      ASSERT_EQ(faults, "") << "after command " << i << " (" << command << ")";
-      ASSERT_TRUE(host.errors.empty()) << host.errors.front();
-    }
-    EXPECT_GT(host.gameOvers.size(), 0u) << "no game came to its end";
+    const long gameOvers = RunSoak(
+        SoakCommands(100000), host, [&] { return Command(twoPlayers); },
+        [&] { return BoardFaults(engine); });
+    EXPECT_GT(gameOvers, 0) << "no game came to its end";
   }
 
   std::mt19937 random;

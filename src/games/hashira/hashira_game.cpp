@@ -49,6 +49,9 @@ void HashiraGame::Start(Engine& e, int level) const {
   e.ResetPauseCaptions();
   e.play.gameOverPending = e.play.gameOverShown = false;
   e.play.clickInProgress = false;
+  // A pair Memory was still showing: Hashira has no countdown of its own, and the lock would
+  // stay set (and the clock busy) until another game starts.
+  e.inputLockTicks = 0;
   e.clock.elapsedSeconds = 0;
   e.clock.penaltySeconds = 0;
   if (e.mode == smPaused) e.ResetPauseCaptions();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace vemori {
 
@@ -40,8 +41,10 @@ void RemoveMarked(HashiraState& s) {
       ++k;
       continue;
     }
+    // A marked piece rests on a whole row; the scan starts on the row right above it (RowTop
+    // would put a piece at y = -32 one row higher and skip the piece standing on it).
     const int x = s.pieces[k].x;
-    for (int c = RowTop(s.pieces[k].y) - kCell; c >= -3 * kCell; c -= kCell) {
+    for (int c = static_cast<int>(s.pieces[k].y) - kCell; c >= -3 * kCell; c -= kCell) {
       Piece& above = s.pieces[FindPiece(s, x, c)];
       if (above.state == Piece::kNormal) {
         above.state = Piece::kFalling;
@@ -55,11 +58,14 @@ void RemoveMarked(HashiraState& s) {
 // Moves every falling piece down one step; a piece stops on a resting or marked piece, or on
 // the floor. Answers whether anything is still falling.
 bool Settle(HashiraState& s, bool animateChain) {
-  bool falling = false;
-  for (int i = 1; i <= s.count; ++i) {
+  // The lowest pieces first: a piece that stops goes back to the top of its row, and the
+  // pieces above it must see it there in the same step, or one of them could stop in its cell.
+  std::vector<int> order;
+  for (int i = 1; i <= s.count; ++i)
+    if (s.pieces[i].state == Piece::kFalling) order.push_back(i);
+  std::ranges::stable_sort(order, [&s](int a, int b) { return s.pieces[a].y > s.pieces[b].y; });
+  for (int i : order) {
     Piece& p = s.pieces[i];
-    if (p.state != Piece::kFalling) continue;
-    falling = true;
     p.y += SettleStep(animateChain);
     const Piece& below = s.pieces[FindPiece(s, p.x, RowTop(p.y) + kCell)];
     const bool openBelow = below.state == Piece::kEmpty || below.state == Piece::kFalling;
@@ -68,7 +74,7 @@ bool Settle(HashiraState& s, bool animateChain) {
       p.state = Piece::kNormal;
     }
   }
-  return falling;
+  return !order.empty();
 }
 
 }  // namespace
@@ -216,7 +222,9 @@ HashiraStepResult HashiraStep(HashiraState& s, int& score, Random& rng,
       top.kind = former;
     }
     s.fallSpeed = s.down ? kDropSpeed : LevelSpeed(s, settings.baseSpeed);
-    const int below = RowTop(bottom.y) + kCell;
+    // The cell next to the one the bottom piece falls into; on the well's bottom row (the
+    // column lands on the next tick) the cell next to its own, as nothing lies below the floor.
+    const int below = std::min(RowTop(bottom.y) + kCell, kLowestRowY);
     if (s.left && !s.prevLeft && bottom.x > 0 && FindPiece(s, bottom.x - kCell, below) == 0)
       s.moveRequest = -kCell;
     if (s.right && !s.prevRight && bottom.x < kRightmostX &&

@@ -283,7 +283,12 @@ void SliderGame::ReadSave(Engine& e, const std::vector<std::string>& lines,
       e.Tr("The saved game") + " " + file.filename().string() + " " + e.Tr("is damaged.");
   if (lines.empty()) throw FileError(damaged);
   const SliderSave save = ParseSliderData(Scramble(lines[0]), damaged);
-  Start(e, kKeepLevel);
+  // The file does not name its level: it is the level being played, but only Easy has jokers,
+  // so a save holding one goes on as an Easy game (and its score to the Easy list).
+  const bool jokers =
+      std::ranges::find(save.field.cells, kSliderJoker) != save.field.cells.end() ||
+      std::ranges::find(save.next, kSliderJoker - 1) != save.next.end();
+  Start(e, jokers ? kSliderEasy : kKeepLevel);
   SliderState& s = e.slider;
   s.field = save.field;
   s.next = save.next;

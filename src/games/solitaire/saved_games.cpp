@@ -24,6 +24,9 @@ bool ContainsVem(std::string name) {
 void Engine::SaveGameClick(bool quick) {
   const Game* game = CurrentGame();
   if (!game || !commands.saveGame || !game->Info().saveKind) return;
+  // A cleared board is no game to go on with: it ends on the next tick, and a save of it would
+  // end it again, with a new Hall of Fame entry, every time it is loaded.
+  if (game->Finished(*this)) return;
   const std::filesystem::path folder = programFolder / "Savegame";
   std::filesystem::path target;
   if (quick) {
@@ -61,7 +64,7 @@ void Engine::QuickSaveAtClose() {
   const Game* game = GameOfMode(playing);
   if (!game || !game->Info().saveKind) return;
   const CommandSet* commands = game->Info().CommandsIn(playing);
-  if (!commands || !commands->saveGame) return;
+  if (!commands || !commands->saveGame || game->Finished(*this)) return;
   WriteSavedGame(*game, QuickSavePath());
   opt.QuickSaved = true;
 }

@@ -68,7 +68,7 @@ TEST_F(HashiraGameTest, AWholeGameWithoutKeysEndsWithTheSameScoreEveryTime) {
   for (int run = 0; run < 2; ++run) {
     host.gameOvers.clear();
     engine.StartGame(Hashira(), boards::kHashira);
-    EXPECT_EQ(PlayToTheEnd(), 3449) << run;
+    EXPECT_EQ(PlayToTheEnd(), 3448) << run;
     ASSERT_EQ(host.gameOvers.size(), 1u);
     EXPECT_EQ(host.gameOvers[0].result, "Your final score is 1000") << run;
     EXPECT_EQ(engine.hashira.removed, 6);
@@ -176,6 +176,23 @@ TEST_F(HashiraGameTest, NewGameAfterTheEndStartsHashiraAgain) {
   EXPECT_EQ(engine.mode, smHashira);
   EXPECT_EQ(engine.hashira.count, 0);
   EXPECT_FALSE(engine.play.gameOverPending);
+}
+
+TEST_F(HashiraGameTest, APairMemoryWasShowingDoesNotKeepTheClockBusy) {
+  // Hashira started during Memory's half-second show: the show ends with the old board, and the
+  // clock may rest again once the welcome screen has nothing left to do.
+  engine.StartGame(*GameOfBoard(boards::kMemoryEasy), boards::kMemoryEasy);
+  Click(1);
+  Click(5);
+  ASSERT_GT(engine.inputLockTicks, 0);
+  engine.StartGame(Hashira(), boards::kHashira);
+  engine.Stop();
+  for (int i = 0; i < 400; ++i) {
+    host.now += 50;
+    engine.ClockTick();
+  }
+  EXPECT_EQ(engine.inputLockTicks, 0);
+  EXPECT_FALSE(engine.TickNeeded());
 }
 
 }  // namespace

@@ -163,6 +163,34 @@ TEST(HashiraChain, FlashingAndFallingTakeTheirTicks) {
   }
 }
 
+TEST(HashiraChain, PiecesFallingTogetherStackWithoutSharingACell) {
+  // Five pieces over a removed one, listed with the lower two first: the lowest lands on the
+  // floor a step before the others, and every piece above must stop on the one below it.
+  for (const bool animateChain : {true, false}) {
+    HashiraState s;
+    auto add = [&s](double y, int state, int kind) {
+      s.pieces[++s.count] = {0, y, state, kind};
+    };
+    add(288, HashiraPiece::kNormal, 4);
+    add(320, HashiraPiece::kNormal, 2);
+    add(192, HashiraPiece::kNormal, 0);
+    add(224, HashiraPiece::kNormal, 3);
+    add(256, HashiraPiece::kNormal, 4);
+    add(352, HashiraPiece::kMarked, 0);
+    s.phase = HashiraState::kFlashing;
+    const HashiraSettings settings{1, animateChain, true};
+    Random rng{1};
+    int score = 0;
+    for (int ticks = 0; ticks < 200 && s.phase != HashiraState::kColumnFalling; ++ticks)
+      HashiraStep(s, score, rng, settings);
+    std::vector<double> column;
+    for (int i = 1; i <= s.count; ++i)
+      if (s.pieces[i].x == 0) column.push_back(s.pieces[i].y);
+    std::ranges::sort(column);
+    EXPECT_EQ(column, (std::vector<double>{224, 256, 288, 320, 352})) << animateChain;
+  }
+}
+
 TEST(HashiraLevels, SpeedFollowsTheLevelAndDownDropsAtEight) {
   struct Case {
     int startLevel;
@@ -212,6 +240,7 @@ TEST(HashiraMoves, SidewaysMovesAreRefusedByWallsAndTakenCells) {
     int columnX;
     GameKey key;
     int expectedX;
+    double bottomY = 8 * kCell + 1;
   } cases[] = {
       {"left in the open", {"......"}, 64, GameKey::Left, 32},
       {"right in the open", {"......"}, 64, GameKey::Right, 96},
@@ -221,10 +250,15 @@ TEST(HashiraMoves, SidewaysMovesAreRefusedByWallsAndTakenCells) {
       {"taken cell on the left", {"3.....", "......", "......"}, 32, GameKey::Left, 32},
       {"taken cell on the right", {"...3..", "......", "......"}, 64, GameKey::Right, 64},
       {"piece lower down on the left", {"......", "3.....", "......"}, 32, GameKey::Left, 0},
+      // Standing on the bottom row for a tick before it lands, the column still cannot move
+      // into a piece beside it.
+      {"taken bottom cell on the right", {"...3.."}, 64, GameKey::Right, 64, kLowestRowY},
+      {"taken bottom cell on the left", {"3....."}, 32, GameKey::Left, 32, kLowestRowY},
+      {"free bottom cell on the right", {"...3.."}, 128, GameKey::Right, 160, kLowestRowY},
   };
   for (const Case& c : cases) {
     HashiraState s = Well(c.well);
-    AddColumn(s, c.columnX, 8 * kCell + 1, 0, 1, 2);
+    AddColumn(s, c.columnX, c.bottomY, 0, 1, 2);
     Random rng{3};
     int score = 0;
     HashiraKeyDown(s, c.key);
@@ -307,6 +341,30 @@ TEST(HashiraLanding, PiecesAboveTheWellFallWhenTheLineBelowThemGoes) {
   Random rng{4};
   ASSERT_TRUE(RunToNextColumn(s, score, rng).back().newColumn);
   EXPECT_EQ(s.pieces[FindPiece(s, 0, 0)].kind, 5);
+  EXPECT_EQ(s.pieces[FindPiece(s, 0, -kCell)].kind, 4);
+  EXPECT_EQ(FindPiece(s, 0, -2 * kCell), 0);
+}
+
+TEST(HashiraLanding, APieceAboveTheWellFallsWhenTheOneUnderItGoes) {
+  // The first column is full with two pieces above the well; a diagonal line takes the lower of
+  // them (y = -32) and two pieces inside the well. The one above (y = -64) falls into its place
+  // instead of staying in the air, where a column could later land on it.
+  std::vector<std::string> rows(14, "......");
+  for (std::size_t r = 2; r < rows.size(); ++r) {
+    rows[r][0] = r % 2 ? '3' : '2';
+    rows[r][1] = r % 2 ? '5' : '4';
+    if (r > 2) rows[r][2] = r % 2 ? '2' : '3';
+  }
+  rows[0][0] = '4';  // y = -64
+  rows[1][0] = '1';  // y = -32
+  rows[2][1] = '1';  // y = 0
+  rows[3][2] = '1';  // y = 32
+  HashiraState s = Well(rows);
+  int score = 0;
+  ASSERT_EQ(HashiraMatch(s, score), 3);
+  Random rng{4};
+  ASSERT_TRUE(RunToNextColumn(s, score, rng).back().newColumn);
+  ASSERT_NE(FindPiece(s, 0, -kCell), 0);
   EXPECT_EQ(s.pieces[FindPiece(s, 0, -kCell)].kind, 4);
   EXPECT_EQ(FindPiece(s, 0, -2 * kCell), 0);
 }

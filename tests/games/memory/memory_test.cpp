@@ -232,6 +232,20 @@ TEST_F(MemoryTest, ShowEndsWhilePausedInactiveOrStopped) {
   engine.FormActivate();
   EXPECT_EQ(engine.play.firstPick, 0);
 
+  // "Redraw" while the show is hidden keeps the turned pair: the show still settles it.
+  Play("5 6");
+  engine.PauseClick();
+  engine.Redraw();
+  Play("~10");
+  engine.PauseClick();
+  EXPECT_EQ(engine.board.tilesLeft, 28);
+  Play("10 13");
+  engine.FormDeactivate();
+  engine.Redraw();
+  Play("~10");
+  engine.FormActivate();
+  EXPECT_EQ(engine.clock.penaltySeconds, 4);
+
   // Stopped during the show: the lock runs out and leaves the next game's clicks alone.
   Play("3 9");
   engine.Stop();

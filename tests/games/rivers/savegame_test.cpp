@@ -86,6 +86,31 @@ TEST_F(RiversSaveTest, RoundTripResumesBoardClockAndBack) {
   EXPECT_EQ(engine.board.tilePos[removedFirst], removedAt);
 }
 
+TEST_F(RiversSaveTest, AClearedBoardIsNotSavedBeforeItsEnd) {
+  // The last pair goes; the game ends on the next tick. A save in between would end the game
+  // again, with another Hall of Fame entry, each time it is loaded.
+  StartLevel(kRiversEasy);
+  Board& b = engine.board;
+  b.cells.Clear();
+  b.tilePos = {};
+  b.Place(1, {4, 5, 1});
+  b.Place(2, {6, 5, 1});
+  b.tilesLeft = 2;
+  host.now += 5'000;
+  engine.ClockTick();
+  engine.SaveGameClick(true);
+  const std::string twoLeft = ReadFileBytes(engine.QuickSavePath());
+  Click(1);
+  Click(2);
+  ASSERT_EQ(b.tilesLeft, 0);
+  ASSERT_EQ(engine.mode, smRivers);
+  engine.SaveGameClick(true);
+  engine.QuickSaveAtClose();
+  EXPECT_EQ(ReadFileBytes(engine.QuickSavePath()), twoLeft) << "the save before the last pair stays";
+  engine.ClockTick();
+  EXPECT_EQ(host.gameOvers.size(), 1u);
+}
+
 TEST_F(RiversSaveTest, DamagedSavesChangeNothing) {
   // A sound Easy board to spoil: tile t on the t-th lattice place of layer 1.
   SavedBoard good;

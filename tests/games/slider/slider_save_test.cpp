@@ -42,7 +42,7 @@ class SliderSaveTest : public EngineTest {
 
 TEST_F(SliderSaveTest, RoundTripResumesFieldScoreAndPreview) {
   engine.StartGame(Slider(), boards::kSliderHard);
-  engine.slider.field = FieldFromPicture({"1111.....", "2.......3", ".......7."});
+  engine.slider.field = FieldFromPicture({"1111.....", "2.......3", ".......6."});
   engine.slider.next = {5, 0, 3};
   engine.clock.elapsedSeconds = 1234;
   const SliderState saved = engine.slider;
@@ -67,6 +67,34 @@ TEST_F(SliderSaveTest, RoundTripResumesFieldScoreAndPreview) {
   EXPECT_TRUE(engine.slider.picked.IsNone());
   EXPECT_FALSE(engine.commands.back);
   EXPECT_EQ(engine.board.tilesLeft, 7);
+}
+
+TEST_F(SliderSaveTest, ASaveWithJokersGoesOnAsAnEasyGame) {
+  // The file names no level; a save holding a joker can only come from Easy, whatever level
+  // was being played when it is loaded.
+  const struct {
+    const char* name;
+    std::vector<std::string> field;
+    SliderNext next;
+    int level;
+  } cases[] = {
+      {"a joker on the field", {"7..1"}, {0, 1, 2}, boards::kSliderEasy},
+      {"a joker to come", {"2..1"}, {0, 6, 2}, boards::kSliderEasy},
+      {"no joker: the level being played", {"2..1"}, {0, 1, 2}, boards::kSliderHard},
+  };
+  for (const auto& c : cases) {
+    engine.StartGame(Slider(), boards::kSliderHard);
+    SliderState saved;
+    saved.field = FieldFromPicture(c.field);
+    saved.next = c.next;
+    host.files.push_back(SaveFile(FormatSliderData(saved, 40)).string());
+    engine.LoadGameClick(false);
+    EXPECT_EQ(engine.boardNumber, c.level) << c.name;
+    EXPECT_EQ(engine.opt.JokerAllow, c.level == boards::kSliderEasy) << c.name;
+    EXPECT_EQ(engine.slider.field, saved.field) << c.name;
+    EXPECT_EQ(engine.slider.next, saved.next) << c.name;
+    EXPECT_EQ(engine.clock.elapsedSeconds, 40) << c.name;
+  }
 }
 
 TEST_F(SliderSaveTest, DamagedSavesChangeNothing) {
