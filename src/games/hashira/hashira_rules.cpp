@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 namespace vemori {
 
@@ -55,26 +54,35 @@ void RemoveMarked(HashiraState& s) {
   }
 }
 
-// Moves every falling piece down one step; a piece stops on a resting or marked piece, or on
-// the floor. Answers whether anything is still falling.
+// Whether a piece other than `self` rests (or flashes) at exactly (x, y).
+bool RestingPieceAt(const HashiraState& s, int self, int x, double y) {
+  for (int j = 1; j <= s.count; ++j)
+    if (j != self && s.pieces[j].x == x && s.pieces[j].y == y &&
+        (s.pieces[j].state == Piece::kNormal || s.pieces[j].state == Piece::kMarked))
+      return true;
+  return false;
+}
+
+// Moves every falling piece down one step, in list order; a piece stops on a resting or marked
+// piece, or on the floor. Answers whether anything is still falling.
 bool Settle(HashiraState& s, bool animateChain) {
-  // The lowest pieces first: a piece that stops goes back to the top of its row, and the
-  // pieces above it must see it there in the same step, or one of them could stop in its cell.
-  std::vector<int> order;
-  for (int i = 1; i <= s.count; ++i)
-    if (s.pieces[i].state == Piece::kFalling) order.push_back(i);
-  std::ranges::stable_sort(order, [&s](int a, int b) { return s.pieces[a].y > s.pieces[b].y; });
-  for (int i : order) {
+  bool falling = false;
+  for (int i = 1; i <= s.count; ++i) {
     Piece& p = s.pieces[i];
+    if (p.state != Piece::kFalling) continue;
+    falling = true;
     p.y += SettleStep(animateChain);
     const Piece& below = s.pieces[FindPiece(s, p.x, RowTop(p.y) + kCell)];
     const bool openBelow = below.state == Piece::kEmpty || below.state == Piece::kFalling;
     if (!openBelow || p.y > kLowestRowY) {
       p.y = RowTop(p.y);
+      // A piece under it that stopped later in the list went back up to the top of its row,
+      // into the row this one had reached: stand on it rather than in its cell.
+      while (RestingPieceAt(s, i, p.x, p.y)) p.y -= kCell;
       p.state = Piece::kNormal;
     }
   }
-  return !order.empty();
+  return falling;
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(HashiraGameTest, AWholeGameWithoutKeysEndsWithTheSameScoreEveryTime) {
   for (int run = 0; run < 2; ++run) {
     host.gameOvers.clear();
     engine.StartGame(Hashira(), boards::kHashira);
-    EXPECT_EQ(PlayToTheEnd(), 3448) << run;
+    EXPECT_EQ(PlayToTheEnd(), 3449) << run;
     ASSERT_EQ(host.gameOvers.size(), 1u);
     EXPECT_EQ(host.gameOvers[0].result, "Your final score is 1000") << run;
     EXPECT_EQ(engine.hashira.removed, 6);
