@@ -79,6 +79,8 @@ inline int TakePairs(Engine& e, int pairs) {
 // Saves the game quickly and loads it again: it must load, and give the same board.
 inline void SaveAndLoadAgain(FuzzEngine& f, const char* step) {
   Engine& e = f.engine;
+  // A cleared board waiting for its end is not saved (the quick save stays the earlier one).
+  if (const Game* game = e.CurrentGame(); game && game->Finished(e)) return;
   const Board before = e.board;
   e.SaveGameClick(true);
   const std::size_t messages = f.host.messages.size() + f.host.errors.size();
