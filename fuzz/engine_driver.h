@@ -209,7 +209,7 @@ inline void PlayTileBoard(FuzzEngine& f, int (*take)(Engine&, int)) {
 inline void PlayAndCheck(FuzzEngine& f) {
   Engine& e = f.engine;
   // A Slider game keeps no tile board (also when the loaded field was empty and it ended at once).
-  if (e.boardNumber == boards::kSliderEasy || e.boardNumber == boards::kSliderHard) {
+  if (GameOfBoard(e.boardNumber) == GameOfMode(ScreenMode::smSlider)) {
     CheckSlider(e, "loading");
     return PlaySlider(f);
   }
